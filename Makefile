@@ -1,0 +1,37 @@
+# Entry points: `make run` starts the desktop program, `make test` builds and
+# runs every test, then the core tests again under the sanitizers.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+GENERATOR  := -G Ninja
+
+.PHONY: deps build run test test-asan bench cli fuzz clean
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/build.ninja: CMakeLists.txt | deps
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@scripts/run-program $(BUILD)/swisspairs
+
+cli: build
+	@echo "$(BUILD)/swisspairs-cli"
+
+test: deps
+	@scripts/run-tests $(BUILD) $(ASAN_BUILD) $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+fuzz: deps
+	cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+	  -DSWISSPAIRS_BUILD_GUI=OFF -DSWISSPAIRS_BUILD_BENCH=OFF -DSWISSPAIRS_BUILD_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -1,0 +1,11 @@
+#pragma once
+// The subcommands of swisspairs-cli, one file each.  Each returns an exit
+// code: kExitOk, kExitRefused (message on standard error) or kExitUsage.
+
+#include "cli/cli_context.h"
+
+namespace swisspairs::cli {
+
+int RunVersion(CliContext& ctx);
+
+}  // namespace swisspairs::cli

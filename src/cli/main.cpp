@@ -1,0 +1,87 @@
+// swisspairs-cli [--data DIR] [--json] [--yes] COMMAND [ARGS...]
+
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+#include "common/data_folder.h"
+
+namespace {
+
+using swisspairs::cli::CliContext;
+
+struct Command {
+  std::string_view name;
+  int (*run)(CliContext&);
+  std::string_view summary;
+};
+
+// One line per subcommand.
+constexpr std::array kCommands = {
+    Command{"version", swisspairs::cli::RunVersion, "print the program version"},
+};
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+int PrintHelp(std::ostream& os, int code) {
+  os << "usage: swisspairs-cli [--data DIR] [--json] [--yes] COMMAND [ARGS...]\n\ncommands:\n";
+  for (const auto& c : kCommands) os << "  " << c.name << "  " << c.summary << '\n';
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<std::filesystem::path> data;
+  bool json = false;
+  bool yes = false;
+  std::vector<std::string> rest;
+  // Global flags may stand anywhere; "--" ends flag parsing so that
+  // negative numbers and odd texts reach the command unchanged.
+  bool flags_done = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    if (!flags_done && a == "--") {
+      flags_done = true;
+      rest.emplace_back(a);
+    } else if (!flags_done && a == "--data") {
+      if (i + 1 >= argc) return PrintHelp(std::cerr, swisspairs::cli::kExitUsage);
+      data = argv[++i];
+    } else if (!flags_done && a.starts_with("--data=")) {
+      data = std::string(a.substr(7));
+    } else if (!flags_done && a == "--json") {
+      json = true;
+    } else if (!flags_done && a == "--yes") {
+      yes = true;
+    } else if (!flags_done && (a == "--help" || a == "-h") && rest.empty()) {
+      return PrintHelp(std::cout, swisspairs::cli::kExitOk);
+    } else {
+      rest.emplace_back(a);
+    }
+  }
+  if (rest.empty()) return PrintHelp(std::cerr, swisspairs::cli::kExitUsage);
+
+  std::string name = rest.front();
+  rest.erase(rest.begin());
+  for (const auto& c : kCommands) {
+    if (c.name != name) continue;
+    swisspairs::SettingsStore settings(swisspairs::SettingsStore::DefaultFolder());
+    swisspairs::cli::CliPrompter prompter(std::cerr, yes);
+    CliContext ctx{swisspairs::ResolveDataFolder(data, ExecutableFolder()), json, yes, rest,
+                   std::cout, std::cerr, settings, prompter};
+    return c.run(ctx);
+  }
+  std::cerr << "swisspairs-cli: unknown command '" << name << "'\n";
+  return PrintHelp(std::cerr, swisspairs::cli::kExitUsage);
+}
