@@ -10,7 +10,7 @@
 
 namespace swisspairs {
 
-inline constexpr int kMaxSessions = 12;
+inline constexpr int kSessionColumns = 12;
 // Rows of the sections grid.
 inline constexpr int kSectionRows = 26;
 
@@ -54,12 +54,12 @@ struct DetailsForm {
   // Movement of a new event.
   int boards_per_round = 8;
   bool round_robin = false;
-  std::array<SessionCells, kMaxSessions> sessions;
+  std::array<SessionCells, kSessionColumns> sessions;
   std::vector<SectionCells> sections = std::vector<SectionCells>(kSectionRows);
 
   // "Section Details" of a set-up section record.
   std::string section_name;
-  int section_tables = 0;  // 0..500
+  int section_tables = 0;  // 0..kMaxSectionDetailsTables
 };
 
 // Field widths of the text boxes.
@@ -72,6 +72,7 @@ inline constexpr std::size_t kOfficialWidth = 30;
 inline constexpr std::size_t kBridgeWebsClubWidth = 30;
 inline constexpr std::size_t kBridgeWebsCodeWidth = 20;
 inline constexpr std::size_t kSectionNameWidth = 30;
-inline constexpr int kMaxSectionTables = 500;
+// "No. of Tables" of a section record; a section holds at most 100 tables.
+inline constexpr int kMaxSectionDetailsTables = 100;
 
 }  // namespace swisspairs

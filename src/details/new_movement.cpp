@@ -68,7 +68,7 @@ std::optional<MovementPlan> ValidateNewMovement(const DetailsForm& form, Prompte
   const int bpr = form.boards_per_round;
   const std::string max_boards = " exceeded Max Boards " + std::to_string(kMaxBoards);
 
-  for (int i = 1; i <= kMaxSessions; ++i) {
+  for (int i = 1; i <= kSessionColumns; ++i) {
     const SessionCells& cells = form.sessions[static_cast<std::size_t>(i - 1)];
     if (Trim(cells.rounds).empty()) break;
     const std::string session = std::to_string(i);

@@ -8,13 +8,12 @@
 
 #include "common/prompter.h"
 #include "details/details_form.h"
+#include "store/event_record.h"
 
 namespace swisspairs {
 
-inline constexpr int kMaxBoards = 64;
-inline constexpr int kMaxRounds = 40;
+// Tables of one session over all its sections.
 inline constexpr int kMaxTotalTables = 500;
-inline constexpr int kMaxComponents = 72;
 
 struct SessionPlan {
   int rounds = 0;
