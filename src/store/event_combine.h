@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "common/prompter.h"
+#include "store/event_record.h"
 
 namespace swisspairs {
 
 inline constexpr int kMultiSectionKind = 9;
 inline constexpr int kMultiSessionKind = 10;
-inline constexpr int kMaxComponents = 72;
 inline constexpr int kMaxSessions = 12;
 inline constexpr int kMaxMasterRounds = 40;
 inline constexpr int kMaxMasterTables = 500;

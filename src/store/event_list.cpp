@@ -69,6 +69,29 @@ std::string RevDate(std::string_view d) {
   return std::string(year) + std::string(month) + std::string(day);
 }
 
+EventListEntry MakeEventListEntry(const EventRecord& r) {
+  EventListEntry e;
+  e.event_number = r.EventNumber;
+  e.event_kind = r.EventKind;
+  e.event_name = r.EventName;
+  e.event_date = r.EventDate;
+  e.session = r.Session;
+  e.section_name = r.SectionName;
+  e.tables = r.Tables;
+  e.rounds = r.Rounds;
+  e.low_board = r.LowBoard;
+  e.boards = r.Boards;
+  e.scoring_method = r.ScoringMethod;
+  e.last_assigned_round = r.LastAssignedRound;
+  e.results_file_made = r.ResultsFileMade;
+  e.sent_to_web = r.SentToWeb;
+  if (IsMasterKind(r.EventKind)) {
+    const int count = std::min<int>(r.ComponentCount, kMaxComponents);
+    e.components.assign(r.Components.begin(), r.Components.begin() + count);
+  }
+  return e;
+}
+
 EventListRow MakeEventListRow(const EventListEntry& e) {
   EventListRow row;
   row.event_number = e.event_number;

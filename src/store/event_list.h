@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/event_record.h"
+
 namespace swisspairs {
 
 inline constexpr int kEventListColumnCount = 13;
@@ -58,6 +60,9 @@ struct EventListRow {
   int event_kind = 0;
   std::array<std::string, kEventListColumnCount> cells;
 };
+
+// The list's view of a decoded Event record (texts trimmed as read).
+EventListEntry MakeEventListEntry(const EventRecord& record);
 
 // The row texts of one entry, column by column.
 EventListRow MakeEventListRow(const EventListEntry& entry);

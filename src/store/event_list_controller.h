@@ -16,8 +16,6 @@
 
 namespace swisspairs {
 
-inline constexpr int kMaxEvents = 250;
-
 // The events file as the list sees it: every used slot in file order, and
 // the index of all slots (slot n at position n-1) with masters' component
 // lists.
