@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/rounding.h"
-#include "scoring/imps_scale.h"
+#include "scoring/imps.h"
 
 namespace swisspairs {
 namespace {
@@ -38,7 +38,7 @@ void CrossImps(FrequencyTable& table, int first_row, int end_row, int results, i
     for (int h = first_row; h < end_row; ++h) {
       if (h == k) continue;
       const FrequencyRow& other = table.rows[h];
-      sum += other.results * BoardImps(static_cast<int>(Whole(double(row.score) - double(other.score))));
+      sum += other.results * Imps(static_cast<int>(Whole(double(row.score) - double(other.score))));
     }
     double value = 0;
     if (results >= 2) {
@@ -237,8 +237,8 @@ int BoardFieldScorer::BuildRows(const FieldSettings& settings, const ScoreCounts
     for (int r = first_row; r < end; ++r) {
       FrequencyRow& row = table.rows[r];
       const int score = static_cast<int>(row.score);
-      row.ns = static_cast<float>(BoardImps(score - outcome.datums.ns));
-      row.ew = static_cast<float>(BoardImps(-score - outcome.datums.ew));
+      row.ns = static_cast<float>(Imps(score - outcome.datums.ns));
+      row.ew = static_cast<float>(Imps(-score - outcome.datums.ew));
     }
   } else if (IsCrossImpMethod(settings.method)) {
     CrossImps(table, first_row, end, results, settings.expected, settings.method);
