@@ -7,5 +7,7 @@
 namespace swisspairs::cli {
 
 int RunVersion(CliContext& ctx);
+// calc SUBCOMMAND ...: scores, score entries, legality, IMPs, VPs, VP charts.
+int RunCalc(CliContext& ctx);
 
 }  // namespace swisspairs::cli
