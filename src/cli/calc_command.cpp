@@ -29,6 +29,8 @@ constexpr std::string_view kLegalUsage = "calc legal SCORE BOARD [--omit-vul]";
 constexpr std::string_view kImpsUsage = "calc imps DIFF";
 constexpr std::string_view kVpUsage =
     "calc vp (--scale CODE | --swiss-pairs) --boards N [--triple] MARGIN|PERCENT";
+constexpr std::string_view kBoardUsage =
+    "calc board --method M --expected E [--drops D] [--fixed-datum NS] RESULT...";
 constexpr std::string_view kVpScaleUsage =
     "calc vpscale --method M [--scale CODE] --boards N [--top T]";
 
@@ -257,6 +259,7 @@ constexpr std::array kCalcSubcommands = {
     CalcSubcommand{"imps", CalcImps, kImpsUsage},
     CalcSubcommand{"vp", CalcVp, kVpUsage},
     CalcSubcommand{"vpscale", CalcVpScale, kVpScaleUsage},
+    CalcSubcommand{"board", RunCalcBoard, kBoardUsage},
 };
 
 int CalcUsage(CliContext& ctx) {

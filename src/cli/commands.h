@@ -2,6 +2,9 @@
 // The subcommands of swisspairs-cli, one file each.  Each returns an exit
 // code: kExitOk, kExitRefused (message on standard error) or kExitUsage.
 
+#include <string>
+#include <vector>
+
 #include "cli/cli_context.h"
 
 namespace swisspairs::cli {
@@ -9,5 +12,7 @@ namespace swisspairs::cli {
 int RunVersion(CliContext& ctx);
 // calc SUBCOMMAND ...: scores, score entries, legality, IMPs, VPs, VP charts.
 int RunCalc(CliContext& ctx);
+// "calc board": one board scored over a list of results (args after "board").
+int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args);
 
 }  // namespace swisspairs::cli
