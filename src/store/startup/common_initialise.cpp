@@ -1,6 +1,7 @@
 #include "store/startup/common_initialise.h"
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 
 #include "common/atomic_file.h"
@@ -112,6 +113,14 @@ std::string IsoDate(std::chrono::year_month_day date) {
   std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
   return text;
+}
+
+std::chrono::year_month_day LocalToday() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::year(local.tm_year + 1900) / std::chrono::month(local.tm_mon + 1) /
+         std::chrono::day(local.tm_mday);
 }
 
 StartupNext CommonInitialise(const StartupInputs& inputs, SettingsStore& settings,

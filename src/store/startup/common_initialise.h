@@ -40,4 +40,7 @@ StartupNext CommonInitialise(const StartupInputs& inputs, SettingsStore& setting
 // "yyyy-mm-dd".
 std::string IsoDate(std::chrono::year_month_day date);
 
+// Today's date on the local clock.
+std::chrono::year_month_day LocalToday();
+
 }  // namespace swisspairs

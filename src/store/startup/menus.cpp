@@ -2,6 +2,11 @@
 
 namespace swisspairs {
 
+std::vector<std::string> SplashLines(std::string_view version_text, std::string_view platform) {
+  return {std::string(kProgramTitle), "Supplied by RVO", "Version " + std::string(version_text),
+          "Easy software for scoring duplicate bridge events", std::string(platform)};
+}
+
 std::string MainMenuCaption(std::string_view version_text) {
   return std::string(kProgramTitle) + " " + std::string(version_text) +
          ". For support, please Email " + std::string(kSupportAddress);

@@ -44,6 +44,13 @@ struct MenuButtonState {
 template <typename Id>
 using ScreenAvailable = std::function<bool(Id)>;
 
+// Lines of the splash screen, top to bottom: the product name, the supplier,
+// the version, the description and `platform`.
+std::vector<std::string> SplashLines(std::string_view version_text, std::string_view platform);
+
+// Milliseconds the splash screen stays up.
+inline constexpr int kSplashMilliseconds = 2000;
+
 // "Tavolark SwissPairs <version>. For support, please Email <address>".
 std::string MainMenuCaption(std::string_view version_text);
 

@@ -11,7 +11,7 @@
 namespace swisspairs {
 
 // The five data files in use (the four event files always as a set).
-struct DataFiles {
+struct ProgramFiles {
   std::filesystem::path events;
   std::filesystem::path boards;
   std::filesystem::path contracts;
@@ -32,7 +32,7 @@ struct ProgramState {
   std::filesystem::path program_folder;  // the data folder
   std::string version_text;
   std::filesystem::path shared_data_folder;
-  DataFiles files;
+  ProgramFiles files;
   std::filesystem::path reports_folder;
   std::filesystem::path backups_folder;
   std::filesystem::path databases_folder;
