@@ -19,6 +19,9 @@ int RunCompress(CliContext& ctx);
 int RunEvent(CliContext& ctx);
 int RunEventShow(CliContext& ctx);
 int RunEventDelete(CliContext& ctx);
+// calc SUBCOMMAND ...: scores, score entries, legality, IMPs, VPs, VP charts.
+int RunCalc(CliContext& ctx);
+int RunEvents(CliContext& ctx);
 // "calc board": one board scored over a list of results (args after "board").
 int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args);
 
