@@ -7,5 +7,6 @@
 namespace swisspairs::cli {
 
 int RunVersion(CliContext& ctx);
+int RunDeal(CliContext& ctx);
 
 }  // namespace swisspairs::cli
