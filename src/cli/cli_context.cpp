@@ -9,7 +9,7 @@ void CliPrompter::Message(std::string_view text, Icon icon) {
   err_ << text << '\n';
 }
 
-Answer CliPrompter::Ask(std::string_view text, Buttons, Answer default_answer) {
+Answer CliPrompter::Ask(std::string_view text, Buttons, Answer default_answer, Icon) {
   err_ << text << '\n';
   if (yes_) {
     err_ << "(answered Yes by --yes)\n";

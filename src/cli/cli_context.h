@@ -24,7 +24,8 @@ class CliPrompter : public Prompter {
  public:
   CliPrompter(std::ostream& err, bool yes) : err_(err), yes_(yes) {}
   void Message(std::string_view text, Icon icon = Icon::Info) override;
-  Answer Ask(std::string_view text, Buttons buttons, Answer default_answer) override;
+  Answer Ask(std::string_view text, Buttons buttons, Answer default_answer,
+             Icon icon = Icon::Question) override;
   // True when a question was refused for want of --yes.
   bool refused_question() const { return refused_question_; }
   // True when an error or warning message was shown.

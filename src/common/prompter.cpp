@@ -6,9 +6,10 @@ void ScriptedPrompter::Message(std::string_view text, Icon icon) {
   entries_.push_back({std::string(text), icon, false, Answer::Ok});
 }
 
-Answer ScriptedPrompter::Ask(std::string_view text, Buttons, Answer default_answer) {
+Answer ScriptedPrompter::Ask(std::string_view text, Buttons buttons, Answer default_answer,
+                             Icon icon) {
   Answer a = next_answer_ < answers_.size() ? answers_[next_answer_++] : default_answer;
-  entries_.push_back({std::string(text), Icon::Question, true, a});
+  entries_.push_back({std::string(text), icon, true, a, buttons, default_answer});
   return a;
 }
 

@@ -17,7 +17,10 @@ class Prompter {
  public:
   virtual ~Prompter() = default;
   virtual void Message(std::string_view text, Icon icon = Icon::Info) = 0;
-  virtual Answer Ask(std::string_view text, Buttons buttons, Answer default_answer) = 0;
+  // The icon lets a question look like a warning or an error where that
+  // matters to the user (a destructive or program-ending choice).
+  virtual Answer Ask(std::string_view text, Buttons buttons, Answer default_answer,
+                     Icon icon = Icon::Question) = 0;
 };
 
 // Records every text it is shown and answers questions from a planned list
@@ -29,12 +32,15 @@ class ScriptedPrompter : public Prompter {
     Icon icon = Icon::Info;
     bool question = false;
     Answer answer = Answer::Ok;
+    Buttons buttons = Buttons::OkCancel;  // questions only
+    Answer default_answer = Answer::Ok;   // questions only
   };
 
   explicit ScriptedPrompter(std::vector<Answer> answers = {}) : answers_(std::move(answers)) {}
 
   void Message(std::string_view text, Icon icon = Icon::Info) override;
-  Answer Ask(std::string_view text, Buttons buttons, Answer default_answer) override;
+  Answer Ask(std::string_view text, Buttons buttons, Answer default_answer,
+             Icon icon = Icon::Question) override;
 
   void PlanAnswers(std::vector<Answer> answers);
   const std::vector<Entry>& entries() const { return entries_; }

@@ -38,12 +38,13 @@ void QtPrompter::Message(std::string_view text, Icon icon) {
   box.exec();
 }
 
-Answer QtPrompter::Ask(std::string_view text, Buttons buttons, Answer default_answer) {
+Answer QtPrompter::Ask(std::string_view text, Buttons buttons, Answer default_answer,
+                       Icon icon) {
   QMessageBox::StandardButtons qt_buttons = QMessageBox::Yes | QMessageBox::No;
   if (buttons == Buttons::YesNoCancel) qt_buttons |= QMessageBox::Cancel;
   if (buttons == Buttons::OkCancel) qt_buttons = QMessageBox::Ok | QMessageBox::Cancel;
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Tavolark SwissPairs"), Text(text),
-                  qt_buttons, parent_);
+  QMessageBox box(ToQt(icon), QStringLiteral("Tavolark SwissPairs"), Text(text), qt_buttons,
+                  parent_);
   box.setDefaultButton(ToQt(default_answer));
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;

@@ -13,7 +13,8 @@ class QtPrompter : public Prompter {
   explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
   void Message(std::string_view text, Icon icon = Icon::Info) override;
-  Answer Ask(std::string_view text, Buttons buttons, Answer default_answer) override;
+  Answer Ask(std::string_view text, Buttons buttons, Answer default_answer,
+             Icon icon = Icon::Question) override;
 
  private:
   QPointer<QWidget> parent_;

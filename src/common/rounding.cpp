@@ -1,0 +1,179 @@
+#include "common/rounding.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace swisspairs {
+namespace {
+
+enum class Mode { kHalfAway, kHalfEven, kHalfUp, kHalfDown, kFloor };
+
+// |value| = digits * 10^exponent, with as many digits as the type prints
+// faithfully.  std::to_chars is used because it ignores the C locale, which
+// a GUI may have switched to a decimal comma.
+struct Decimal {
+  bool negative = false;
+  std::int64_t digits = 0;
+  int exponent = 0;
+};
+
+template <typename T>
+Decimal ToDecimal(T value, int significant) {
+  Decimal d;
+  d.negative = std::signbit(value);
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                 std::chars_format::scientific, significant - 1);
+  if (ec != std::errc()) return d;
+  std::string mantissa;
+  const char* p = buf;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') mantissa.push_back(*p);
+  }
+  int exp10 = 0;
+  if (p < end) {
+    ++p;
+    if (p < end && *p == '+') ++p;
+    std::from_chars(p, end, exp10);
+  }
+  std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), d.digits);
+  d.exponent = exp10 - (static_cast<int>(mantissa.size()) - 1);
+  return d;
+}
+
+template <typename T>
+T FromScaled(bool negative, std::int64_t magnitude, int decimals) {
+  if (magnitude == 0) return T(0);
+  std::string text = (negative ? "-" : "") + std::to_string(magnitude) + "e-" +
+                     std::to_string(decimals);
+  T result{};
+  std::from_chars(text.data(), text.data() + text.size(), result);
+  return result;
+}
+
+template <typename T>
+T RoundDecimal(T value, int decimals, Mode mode, int significant) {
+  if (!std::isfinite(value)) return value;
+  if (decimals < 0) decimals = 0;
+  const Decimal d = ToDecimal(value, significant);
+  const int drop = -(d.exponent + decimals);  // decimal digits to drop
+  if (drop <= 0) return value;                // already exact at `decimals`
+  std::int64_t quotient = 0;
+  // Compare the dropped part with one half: -1 below, 0 exactly, +1 above.
+  int against_half = d.digits == 0 ? -2 : -1;  // -2: nothing dropped at all
+  if (drop <= 18) {
+    std::int64_t divisor = 1;
+    for (int i = 0; i < drop; ++i) divisor *= 10;
+    quotient = d.digits / divisor;
+    const std::int64_t remainder = d.digits % divisor;
+    if (remainder == 0) {
+      against_half = -2;
+    } else {
+      const std::int64_t twice = remainder * 2;  // below 2 * 10^18: fits
+      against_half = twice < divisor ? -1 : (twice == divisor ? 0 : 1);
+    }
+  }
+  bool bump = false;  // move the magnitude one unit away from zero
+  switch (mode) {
+    case Mode::kHalfAway:
+      bump = against_half >= 0;
+      break;
+    case Mode::kHalfEven:
+      bump = against_half > 0 || (against_half == 0 && quotient % 2 != 0);
+      break;
+    case Mode::kHalfUp:  // towards +infinity on a half
+      bump = against_half > 0 || (against_half == 0 && !d.negative);
+      break;
+    case Mode::kHalfDown:  // towards -infinity on a half
+      bump = against_half > 0 || (against_half == 0 && d.negative);
+      break;
+    case Mode::kFloor:
+      bump = d.negative && against_half != -2;
+      break;
+  }
+  if (bump) ++quotient;
+  return FromScaled<T>(d.negative, quotient, decimals);
+}
+
+constexpr int kDoubleDigits = 15;
+constexpr int kFloatDigits = 7;
+
+// The decimal value of `value` times 10^decimals when that is a whole number
+// of modest size; false otherwise.
+template <typename T>
+bool ToScaled(T value, int decimals, int significant, std::int64_t& scaled) {
+  if (!std::isfinite(value)) return false;
+  const Decimal d = ToDecimal(value, significant);
+  int shift = d.exponent + decimals;
+  std::int64_t magnitude = d.digits;
+  for (; shift < 0; ++shift) {
+    if (magnitude % 10 != 0) return false;
+    magnitude /= 10;
+  }
+  for (; shift > 0; --shift) {
+    if (magnitude > INT64_MAX / 100) return false;
+    magnitude *= 10;
+  }
+  scaled = d.negative ? -magnitude : magnitude;
+  return true;
+}
+
+// Below the mid-point the value is mirrored: the rounding of v is 2m minus
+// the (half-up) rounding of 2m - v.  When EW = top - NS was computed in the
+// same type, 2m - EW gives back NS exactly, so both sides round the same
+// decimal and their rounded values are exact decimal complements -- which
+// rounding each side's own nearest decimal cannot promise once top - NS is
+// not exactly representable.
+template <typename T>
+T RoundAboutMidpointImpl(T value, int decimals, T midpoint, int significant) {
+  if (!std::isfinite(value) || !std::isfinite(midpoint)) return value;
+  if (decimals < 0) decimals = 0;
+  if (value >= midpoint) {
+    return RoundDecimal(value, decimals, value > midpoint ? Mode::kHalfUp : Mode::kHalfDown,
+                        significant);
+  }
+  const T twice_mid = midpoint + midpoint;
+  const T mirrored = RoundDecimal(T(twice_mid - value), decimals, Mode::kHalfUp, significant);
+  std::int64_t mirrored_scaled = 0;
+  std::int64_t twice_scaled = 0;
+  if (!ToScaled(mirrored, decimals, significant, mirrored_scaled) ||
+      !ToScaled(RoundDecimal(twice_mid, decimals, Mode::kHalfAway, significant), decimals,
+                significant, twice_scaled)) {
+    return RoundDecimal(value, decimals, Mode::kHalfDown, significant);
+  }
+  const std::int64_t result = twice_scaled - mirrored_scaled;
+  return FromScaled<T>(result < 0, result < 0 ? -result : result, decimals);
+}
+
+}  // namespace
+
+double RoundHalfAway(double value, int decimals) {
+  return RoundDecimal(value, decimals, Mode::kHalfAway, kDoubleDigits);
+}
+float RoundHalfAway(float value, int decimals) {
+  return RoundDecimal(value, decimals, Mode::kHalfAway, kFloatDigits);
+}
+
+double RoundHalfEven(double value, int decimals) {
+  return RoundDecimal(value, decimals, Mode::kHalfEven, kDoubleDigits);
+}
+float RoundHalfEven(float value, int decimals) {
+  return RoundDecimal(value, decimals, Mode::kHalfEven, kFloatDigits);
+}
+
+double RoundAboutMidpoint(double value, int decimals, double midpoint) {
+  return RoundAboutMidpointImpl(value, decimals, midpoint, kDoubleDigits);
+}
+float RoundAboutMidpoint(float value, int decimals, float midpoint) {
+  return RoundAboutMidpointImpl(value, decimals, midpoint, kFloatDigits);
+}
+
+double FloorDecimal(double value) {
+  return RoundDecimal(value, 0, Mode::kFloor, kDoubleDigits);
+}
+float FloorDecimal(float value) { return RoundDecimal(value, 0, Mode::kFloor, kFloatDigits); }
+
+}  // namespace swisspairs

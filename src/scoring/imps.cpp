@@ -1,0 +1,19 @@
+#include "scoring/imps.h"
+
+#include <array>
+
+namespace swisspairs {
+
+int Imps(int difference) {
+  // The smallest difference worth 1, 2, ... 24 IMPs.
+  static constexpr std::array<int, 24> kFloor = {
+      20,   50,   90,   130,  170,  220,  270,  320,  370,  430,  500,  600,
+      750,  900,  1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
+  // Widen before negating so that INT_MIN cannot overflow.
+  const long long size = difference < 0 ? -static_cast<long long>(difference) : difference;
+  int imps = 0;
+  while (imps < static_cast<int>(kFloor.size()) && size >= kFloor[imps]) ++imps;
+  return difference < 0 ? -imps : imps;
+}
+
+}  // namespace swisspairs

@@ -1,0 +1,132 @@
+#include "common/rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace swisspairs {
+namespace {
+
+struct FloatCase {
+  float value;
+  int decimals;
+  float expected;
+};
+struct DoubleCase {
+  double value;
+  int decimals;
+  double expected;
+};
+
+TEST(Rounding, HalfAwayFromZeroUsesTheDecimalValueOfAFloat) {
+  const std::vector<FloatCase> cases = {
+      {1.235f, 2, 1.24f},   {-1.235f, 2, -1.24f}, {0.125f, 2, 0.13f},
+      {-0.125f, 2, -0.13f}, {2.675f, 2, 2.68f},   {-2.675f, 2, -2.68f},
+      {1.005f, 2, 1.01f},   {0.5f, 0, 1.0f},      {-0.5f, 0, -1.0f},
+      {2.5f, 0, 3.0f},      {1.2344f, 3, 1.234f}, {1.23449f, 3, 1.234f},
+      {5.66665f, 4, 5.6667f}, {0.33335f, 4, 0.3334f}, {123456.5f, 0, 123457.0f},
+      {0.0f, 2, 0.0f},      {7.0f, 2, 7.0f},      {0.0049f, 2, 0.0f},
+      {-0.0049f, 2, 0.0f},  {1e-20f, 4, 0.0f},    {52.449997f, 1, 52.5f},  // prints as 52.45000
+      {52.44999f, 1, 52.4f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundHalfAway(c.value, c.decimals), c.expected)
+        << c.value << " to " << c.decimals << " decimals";
+  }
+}
+
+TEST(Rounding, HalfAwayFromZeroUsesTheDecimalValueOfADouble) {
+  const std::vector<DoubleCase> cases = {
+      {2.675, 2, 2.68},   {-2.675, 2, -2.68}, {1.005, 2, 1.01},   {1.235, 2, 1.24},
+      {0.125, 2, 0.13},   {8.345, 2, 8.35},   {1.0049999, 2, 1.0}, {0.285, 2, 0.29},
+      {-0.5, 0, -1.0},    {1.5, 0, 2.0},      {1e15 + 0.5, 0, 1e15 + 0.5},
+      {1234.5678, 10, 1234.5678}, {3.14159, -1, 3.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundHalfAway(c.value, c.decimals), c.expected)
+        << c.value << " to " << c.decimals << " decimals";
+  }
+}
+
+TEST(Rounding, HalfEvenGoesToTheEvenNeighbour) {
+  const std::vector<DoubleCase> cases = {
+      {0.5, 0, 0.0},   {1.5, 0, 2.0},   {2.5, 0, 2.0},   {3.5, 0, 4.0},  {-2.5, 0, -2.0},
+      {-3.5, 0, -4.0}, {2.51, 0, 3.0},  {2.49, 0, 2.0},  {1044.5, 0, 1044.0},
+      {0.125, 2, 0.12}, {0.135, 2, 0.14}, {2.675, 2, 2.68}, {2.665, 2, 2.66},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundHalfEven(c.value, c.decimals), c.expected)
+        << c.value << " to " << c.decimals << " decimals";
+  }
+  EXPECT_EQ(RoundHalfEven(2.5f), 2.0f);
+  EXPECT_EQ(RoundHalfEven(0.125f, 2), 0.12f);
+  EXPECT_EQ(RoundHalfEven(-1.235f, 2), -1.24f);
+}
+
+TEST(Rounding, AboutAMidpointHalvesGoUpAboveAndDownAtOrBelow) {
+  struct Case {
+    float value;
+    float midpoint;
+    float expected;
+  };
+  const std::vector<Case> cases = {
+      {5.66665f, 3.0f, 5.6667f},  // above: half up
+      {0.33335f, 3.0f, 0.3333f},  // below: half down
+      {3.00005f, 3.0f, 3.0001f},
+      {2.99995f, 3.0f, 2.9999f},
+      {1.23456f, 3.0f, 1.2346f},  // not a half: nearest either way
+      {4.12344f, 3.0f, 4.1234f},
+      {-0.00005f, 0.0f, -0.0001f},  // below a mid-point of 0: towards -inf
+      {0.00005f, 0.0f, 0.0001f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundAboutMidpoint(c.value, 4, c.midpoint), c.expected) << c.value;
+  }
+}
+
+TEST(Rounding, MidpointRoundingKeepsPairsSummingToTheTop) {
+  // Every pair NS, top - NS with a half at the fifth decimal place, on a
+  // range of tops: the rounded values must add up to the top exactly in
+  // decimal terms, although top - NS in single precision often prints as a
+  // hair off the half (2 - 1.00005f prints as 0.9999501).
+  for (int top : {2, 6, 10, 14, 22, 30}) {
+    const float mid = top / 2.0f;
+    for (int k = 0; k < top * 10; ++k) {
+      const float ns = static_cast<float>(k) / 10.0f + 0.00005f;
+      const float ew = static_cast<float>(top) - ns;
+      const float rns = RoundAboutMidpoint(ns, 4, mid);
+      const float rew = RoundAboutMidpoint(ew, 4, mid);
+      EXPECT_EQ(std::llround(rns * 1e4) + std::llround(rew * 1e4), top * 10000LL)
+          << "top " << top << " ns " << ns;
+      // Whichever side is handed in first, the same pair comes out.
+      EXPECT_EQ(RoundAboutMidpoint(static_cast<float>(top) - ew, 4, mid), rns);
+    }
+  }
+  // In doubles too.
+  EXPECT_EQ(RoundAboutMidpoint(5.66665, 4, 3.0) + RoundAboutMidpoint(0.33335, 4, 3.0), 6.0);
+}
+
+TEST(Rounding, FloorWorksOnTheDecimalValue) {
+  const std::vector<DoubleCase> cases = {
+      {2.5, 0, 2.0},  {-2.5, 0, -3.0}, {3.0, 0, 3.0},  {-3.0, 0, -3.0},
+      {0.0, 0, 0.0},  {-0.1, 0, -1.0}, {1e-30, 0, 0.0}, {-1e-30, 0, -1.0},
+      {std::nextafter(3.0, 0.0), 0, 3.0},  // prints as 3
+      {0.29 * 100.0, 0, 29.0},             // 28.999999999999996 in binary
+  };
+  for (const auto& c : cases) EXPECT_EQ(FloorDecimal(c.value), c.expected) << c.value;
+  EXPECT_EQ(FloorDecimal(-0.5f), -1.0f);
+  EXPECT_EQ(FloorDecimal(std::nextafter(7.0f, 0.0f)), 7.0f);
+}
+
+TEST(Rounding, NonFiniteValuesComeBackUnchanged) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(RoundHalfAway(inf, 2), inf);
+  EXPECT_EQ(RoundHalfEven(-inf, 0), -inf);
+  EXPECT_TRUE(std::isnan(RoundHalfAway(std::numeric_limits<float>::quiet_NaN(), 2)));
+  EXPECT_TRUE(std::isnan(FloorDecimal(std::numeric_limits<double>::quiet_NaN())));
+}
+
+}  // namespace
+}  // namespace swisspairs
