@@ -6,11 +6,6 @@ namespace swisspairs {
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kLongVulnerability = {
-    "Love All", "NS Game", "EW Game",  "Game All", "NS Game", "EW Game",
-    "Game All", "Love All", "EW Game", "Game All", "Love All", "NS Game",
-    "Game All", "Love All", "NS Game", "EW Game"};
-
 int Position(int board) { return ((board - 1) % 16 + 16) % 16; }
 
 }  // namespace
@@ -35,18 +30,6 @@ std::string_view DealerOf(int board) {
 }
 
 int DealerIndexOf(int board) { return Position(board) % 4; }
-
-std::string_view LongVulnerabilityOf(int board) { return kLongVulnerability[Position(board)]; }
-
-bool NsVulnerable(int board) {
-  auto v = LongVulnerabilityOf(board);
-  return v == "NS Game" || v == "Game All";
-}
-
-bool EwVulnerable(int board) {
-  auto v = LongVulnerabilityOf(board);
-  return v == "EW Game" || v == "Game All";
-}
 
 int CardCount(std::string_view holding) {
   return holding == kVoidHolding ? 0 : static_cast<int>(holding.size());

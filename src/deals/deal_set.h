@@ -43,11 +43,6 @@ struct DealSet {
 std::string_view DealerOf(int board);
 // 0 N, 1 E, 2 S, 3 W.
 int DealerIndexOf(int board);
-// Long vulnerability name ("Love All", "NS Game", "EW Game", "Game All") of
-// the board's position in the 16-board cycle.
-std::string_view LongVulnerabilityOf(int board);
-bool NsVulnerable(int board);
-bool EwVulnerable(int board);
 
 // Cards in a holding ("-" counts none).
 int CardCount(std::string_view holding);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "scoring/vulnerability.h"
+
 namespace swisspairs {
 
 namespace {
@@ -55,7 +57,7 @@ std::string PrintDealTXT(const DealSet& set, int boards_per_row, bool wide,
       int column = 2 + n * spacing;
       canvas.Put(0, column, "Board " + std::to_string(board));
       canvas.Put(1, column, "Dealer " + std::string(DealerOf(board)));
-      canvas.Put(2, column, LongVulnerabilityOf(board));
+      canvas.Put(2, column, VulLongName(board));
       PutHand(canvas, set, board, kNorth, 0, column + 10);
       PutHand(canvas, set, board, kWest, 4, column);
       PutHand(canvas, set, board, kEast, 4, column + 18);

@@ -10,6 +10,7 @@
 
 #include "common/atomic_file.h"
 #include "common/error_report.h"
+#include "scoring/vulnerability.h"
 
 namespace swisspairs {
 

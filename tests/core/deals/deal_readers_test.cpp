@@ -7,6 +7,7 @@
 #include "common/error_report.h"
 #include "common/prompter.h"
 #include "deals/deal_readers.h"
+#include "scoring/vulnerability.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
@@ -231,10 +232,10 @@ TEST(DealSet, DealerAndVulnerabilityFollowTheSixteenBoardCycle) {
   EXPECT_EQ(DealerOf(2), "E");
   EXPECT_EQ(DealerOf(4), "W");
   EXPECT_EQ(DealerOf(17), "N");
-  EXPECT_EQ(LongVulnerabilityOf(17), "Love All");
-  EXPECT_EQ(LongVulnerabilityOf(2), "NS Game");
-  EXPECT_EQ(LongVulnerabilityOf(16), "EW Game");
-  EXPECT_EQ(LongVulnerabilityOf(13), "Game All");
+  EXPECT_EQ(VulLongName(17), "Love All");
+  EXPECT_EQ(VulLongName(2), "NS Game");
+  EXPECT_EQ(VulLongName(16), "EW Game");
+  EXPECT_EQ(VulLongName(13), "Game All");
   EXPECT_TRUE(NsVulnerable(4) && EwVulnerable(4));
   EXPECT_TRUE(!NsVulnerable(9) && EwVulnerable(9));
 }
