@@ -2,11 +2,16 @@
 // The subcommands of swisspairs-cli, one file each.  Each returns an exit
 // code: kExitOk, kExitRefused (message on standard error) or kExitUsage.
 
+#include <string>
+#include <vector>
+
 #include "cli/cli_context.h"
 
 namespace swisspairs::cli {
 
 int RunVersion(CliContext& ctx);
 int RunDeal(CliContext& ctx);
+// "calc board": one board scored over a list of results (args after "board").
+int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args);
 
 }  // namespace swisspairs::cli

@@ -171,6 +171,16 @@ float RoundAboutMidpoint(float value, int decimals, float midpoint) {
   return RoundAboutMidpointImpl(value, decimals, midpoint, kFloatDigits);
 }
 
+double DecimalValue(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general,
+                                 kFloatDigits);
+  double result = static_cast<double>(value);
+  if (ec == std::errc()) std::from_chars(buf, end, result);
+  return result;
+}
+
 double FloorDecimal(double value) {
   return RoundDecimal(value, 0, Mode::kFloor, kDoubleDigits);
 }

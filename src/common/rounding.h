@@ -30,4 +30,9 @@ float RoundAboutMidpoint(float value, int decimals, float midpoint);
 double FloorDecimal(double value);
 float FloorDecimal(float value);
 
+// The decimal value of a float (7 significant digits) as the nearest double:
+// 53.33f becomes 53.33, not 53.330001831.  Lets a float be compared with or
+// subtracted from decimal constants without its binary tail.
+double DecimalValue(float value);
+
 }  // namespace swisspairs

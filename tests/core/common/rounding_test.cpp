@@ -120,6 +120,15 @@ TEST(Rounding, FloorWorksOnTheDecimalValue) {
   EXPECT_EQ(FloorDecimal(std::nextafter(7.0f, 0.0f)), 7.0f);
 }
 
+TEST(Rounding, DecimalValueOfAFloat) {
+  EXPECT_EQ(DecimalValue(53.33f), 53.33);
+  EXPECT_EQ(DecimalValue(-2.675f), -2.675);
+  EXPECT_EQ(DecimalValue(0.1f), 0.1);
+  EXPECT_EQ(DecimalValue(1e-10f), 1e-10);
+  EXPECT_EQ(DecimalValue(16777216.0f), 16777220.0);  // seven digits only
+  EXPECT_NE(static_cast<double>(53.33f), 53.33);
+}
+
 TEST(Rounding, NonFiniteValuesComeBackUnchanged) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(RoundHalfAway(inf, 2), inf);
