@@ -52,7 +52,10 @@ EventListController::EventListController(EventListSource& source, EventListSortS
     : source_(source), sort_(sort), prompter_(prompter), log_(std::move(log)) {}
 
 void EventListController::Refresh() {
-  snapshot_ = source_.ReadEventList();
+  snapshot_ = EventListSnapshot{};
+  // An unreadable events file shows the error box and an empty list.
+  GuardOperation(
+      prompter_, "Form_Load", kForm, [&] { snapshot_ = source_.ReadEventList(); }, OwnerKind::Form);
   if (snapshot_.index.size() < std::size_t(kMaxEvents)) snapshot_.index.resize(kMaxEvents);
   CompleteMasterIndex(snapshot_.index, prompter_);
   rows_.clear();
