@@ -177,15 +177,19 @@ std::vector<int> EventListController::DeleteSelected() {
 }
 
 std::optional<int> EventListController::Combine(int kind) {
+  std::vector<int> selected;  // in list order
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (selected_[i]) selected.push_back(rows_[i].event_number);
+  return CombineNumbers(kind, selected);
+}
+
+std::optional<int> EventListController::CombineNumbers(int kind, const std::vector<int>& numbers) {
   std::optional<int> master;
   GuardOperation(
       prompter_, kind == kMultiSectionKind ? "cmdMerge_Click" : "cmdCombine_Click", kForm,
       [&] {
         if (rows_.size() >= std::size_t(kMaxEvents)) return prompter_.Message(kListFull, Icon::Error);
-        std::vector<int> selected;  // in list order
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-          if (selected_[i]) selected.push_back(rows_[i].event_number);
-        const auto plan = MultiValid(snapshot_.index, selected, kind, prompter_);
+        const auto plan = MultiValid(snapshot_.index, numbers, kind, prompter_);
         if (!plan) return;
         master = source_.CombineEvents(*plan);
         if (!master) return;
