@@ -19,6 +19,7 @@ int RunCompress(CliContext& ctx);
 int RunEvent(CliContext& ctx);
 int RunEventShow(CliContext& ctx);
 int RunEventDelete(CliContext& ctx);
+int RunEventCombine(CliContext& ctx);
 int RunDeal(CliContext& ctx);
 // calc SUBCOMMAND ...: scores, score entries, legality, IMPs, VPs, VP charts.
 int RunCalc(CliContext& ctx);

@@ -21,6 +21,7 @@ struct EventSubcommand {
 constexpr std::array kEventSubcommands = {
     EventSubcommand{"show", RunEventShow, "event show N"},
     EventSubcommand{"delete", RunEventDelete, "event delete N"},
+    EventSubcommand{"combine", RunEventCombine, "event combine sections|sessions N N..."},
 };
 
 int EventUsage(CliContext& ctx) {

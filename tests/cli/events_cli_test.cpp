@@ -131,5 +131,59 @@ TEST_F(EventsCli, TextShowsTheListColumns) {
   EXPECT_EQ(Cli("events extra").code, 2);
 }
 
+TEST_F(EventsCli, CombineSectionsWithYesWritesTheMaster) {
+  WriteEvents({Section(1, 1, 6, 7, 56), Section(2, 1, 5, 7, 56), Section(4, 1, 4, 7, 56)});
+  // Without --yes the question is refused and nothing is written.
+  CliRun run = Cli("event combine sections 1 2 4");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("Combine Events 1 2 4 ?"), std::string::npos) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(Cli("--json events").out).size(), 3u);
+
+  run = Cli("--yes --json event combine sections 1 2 4");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.out)["master"], 3);
+  EXPECT_NE(run.err.find("Combined to Multi-Event 3"), std::string::npos);
+  const auto list = nlohmann::json::parse(Cli("--json events").out);
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[2]["number"], 3);
+  EXPECT_EQ(list[2]["kind"], 9);
+  EXPECT_EQ(list[2]["section"], "Multi");
+  EXPECT_EQ(list[2]["tables"], 15);
+  EXPECT_EQ(list[2]["rounds"], 7);
+  EXPECT_EQ(list[2]["components"], (nlohmann::json{1, 2, 4}));
+
+  // The same events cannot be combined again.
+  run = Cli("--yes event combine sections 1 2");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("Error - Event 1 already part of Multi Event 3"), std::string::npos) << run.err;
+}
+
+TEST_F(EventsCli, CombineRefusalsAndUsage) {
+  WriteEvents({Section(1, 1, 6, 7, 56), Section(2, 1, 6, 7, 56), Section(3, 2, 6, 6, 48)});
+  struct Case {
+    const char* args;
+    int code;
+    const char* message;
+  };
+  for (const Case& c : {Case{"--yes event combine sessions 1 2", 1, "Multisession must have more than 1 Session"},
+                        Case{"--yes event combine sections 1", 1, "Please select more than one Event Record"},
+                        Case{"--yes event combine sections 1 9", 1, "Component Event no longer exists"},
+                        Case{"--yes event combine sections 1 3", 1, "Error - Different Session numbers"},
+                        Case{"event combine teams 1 2", 2, "usage"},
+                        Case{"event combine sections 1 x", 2, "usage"}}) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.code, c.code) << c.args;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+  }
+  // Sessions 1 and 2, equal tables: a multi-session master of 7 + 6 rounds.
+  const CliRun run = Cli("--yes --json event combine sessions 1 3");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto list = nlohmann::json::parse(Cli("--json events").out);
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[3]["kind"], 10);
+  EXPECT_EQ(list[3]["rounds"], 13);
+  EXPECT_EQ(list[3]["session"], 0);
+}
+
 }  // namespace
 }  // namespace swisspairs
