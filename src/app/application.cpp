@@ -1,15 +1,86 @@
 #include "app/application.h"
 
-#include <QLabel>
-#include <QMainWindow>
+#include <QFileInfo>
+#include <QIcon>
+#include <QSysInfo>
+#include <filesystem>
+#include <optional>
+
+#include "app/menu_wiring.h"
+#include "app/navigator.h"
+#include "common/data_folder.h"
+#include "common/error_report.h"
+#include "common/settings_store.h"
+#include "store/startup/common_initialise.h"
+#include "store/startup/instance_lock.h"
+#include "store/startup/menus.h"
+#include "ui/common/qt_prompter.h"
+#include "ui/menus/splash_screen.h"
 
 namespace swisspairs::app {
+namespace {
+
+std::string PlatformLine() {
+  return QSysInfo::prettyProductName().toStdString() + " - Qt " + qVersion();
+}
+
+}  // namespace
 
 int RunApplication(QApplication& qt_app) {
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Tavolark SwissPairs"));
-  window.setCentralWidget(new QLabel(QStringLiteral("Tavolark SwissPairs")));
-  window.show();
+  // The navigator decides when the program ends: a confirmed close box or Exit.
+  qt_app.setQuitOnLastWindowClosed(false);
+
+  std::vector<std::string> args;
+  const QStringList qt_args = qt_app.arguments();
+  for (qsizetype i = 1; i < qt_args.size(); ++i) args.push_back(qt_args[i].toStdString());
+  const ProgramArguments parsed = SplitProgramArguments(args);
+  const std::filesystem::path data_folder = ResolveDataFolder(
+      parsed.data_folder, std::filesystem::path(qt_app.applicationDirPath().toStdString()));
+  const std::string executable_name =
+      QFileInfo(qt_app.applicationFilePath()).completeBaseName().toStdString();
+
+  SettingsStore settings(SettingsStore::DefaultFolder());
+  ui::QtPrompter prompter;
+
+  std::optional<InstanceLock> lock;
+  bool go_on = true;
+  GuardOperation(prompter, "Main", "modStartup", [&] {
+    go_on = CheckSingleInstance(data_folder, executable_name, prompter, lock);
+  });
+  if (!go_on) return 0;
+
+  ProgramState state;
+  AppContext context{settings, prompter, state, {}, &LocalToday, {}, {}};
+  Navigator navigator(context);
+  RegisterMenus(navigator);
+  QObject::connect(&navigator, &Navigator::ProgramEnded, &qt_app, &QApplication::quit,
+                   Qt::QueuedConnection);
+  QObject::connect(&navigator, &Navigator::ScreenShown, &qt_app,
+                   [&prompter](QWidget* screen) { prompter.set_parent(screen); });
+
+  ui::SplashScreen splash(SplashLines(SWISSPAIRS_VERSION, PlatformLine()));
+  QObject::connect(&splash, &ui::SplashScreen::Finished, &qt_app, [&] {
+    splash.hide();
+    StartupInputs inputs;
+    inputs.data_folder = data_folder;
+    inputs.command_line = parsed.command_line;
+    inputs.version_text = SWISSPAIRS_VERSION;
+    inputs.shared_data_folder = SharedDataFolder();
+    inputs.today = LocalToday();
+    switch (CommonInitialise(inputs, settings, prompter, state)) {
+      case StartupNext::kEndProgram:
+        qt_app.quit();
+        return;
+      case StartupNext::kBosStart:
+      case StartupNext::kMainMenu:
+        break;
+    }
+    const QString icon = QString::fromStdString((state.program_folder / "Rvo.ico").string());
+    if (QFileInfo::exists(icon)) qt_app.setWindowIcon(QIcon(icon));
+    navigator.Show(ScreenId::kMainMenu);
+  });
+  splash.Start(kSplashMilliseconds);
+  splash.MarkReady();
   return qt_app.exec();
 }
 

@@ -10,6 +10,7 @@
 namespace swisspairs::cli {
 
 int RunVersion(CliContext& ctx);
+int RunEvents(CliContext& ctx);
 // "calc board": one board scored over a list of results (args after "board").
 int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args);
 

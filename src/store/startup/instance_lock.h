@@ -1,0 +1,42 @@
+#pragma once
+// One copy of the program per data folder: a lock file in the data folder,
+// held with flock(2) for as long as the program runs.  The lock goes with
+// the process, so a crashed copy never blocks the next start.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "common/prompter.h"
+
+namespace swisspairs {
+
+class InstanceLock {
+ public:
+  // Takes the lock of `data_folder` (created when missing).  nullopt when
+  // another process holds it.  Throws std::filesystem::filesystem_error or
+  // std::system_error when the lock file cannot be opened.
+  static std::optional<InstanceLock> TryAcquire(const std::filesystem::path& data_folder);
+
+  InstanceLock(InstanceLock&& other) noexcept;
+  InstanceLock& operator=(InstanceLock&& other) noexcept;
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+  ~InstanceLock();
+
+  static constexpr std::string_view kFileName = "swisspairs.lock";
+
+ private:
+  explicit InstanceLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+// The program entry's check: when another copy holds the data folder, asks
+// `executable_name` + " is already running on this PC - Do you wish to
+// continue?".  Returns false when the program must end; `lock` receives the
+// lock when it was free.
+bool CheckSingleInstance(const std::filesystem::path& data_folder,
+                         std::string_view executable_name, Prompter& prompter,
+                         std::optional<InstanceLock>& lock);
+
+}  // namespace swisspairs

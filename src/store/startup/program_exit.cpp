@@ -1,0 +1,82 @@
+#include "store/startup/program_exit.h"
+
+#include <charconv>
+#include <string>
+
+#include "common/data_folder.h"
+#include "store/startup/common_initialise.h"
+
+namespace swisspairs {
+namespace {
+
+constexpr long kTwipsPerPixel = 15;
+// Twips far beyond any screen are taken as damage rather than a position.
+constexpr long kMaxTwips = 15 * 100000L;
+
+long ClampTwips(long twips) { return twips < -kMaxTwips || twips > kMaxTwips ? 0 : twips; }
+
+std::optional<unsigned> Number(std::string_view text) {
+  unsigned value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+WindowPosition LoadWindowPosition(const SettingsStore& settings) {
+  long left = ClampTwips(settings.GetInt(kProductCode, "FormPosition", "Left", 0));
+  long top = ClampTwips(settings.GetInt(kProductCode, "FormPosition", "Top", 0));
+  return {static_cast<int>(left / kTwipsPerPixel), static_cast<int>(top / kTwipsPerPixel)};
+}
+
+void SaveWindowPosition(SettingsStore& settings, WindowPosition position) {
+  settings.Save(kProductCode, "FormPosition", "Left",
+                std::to_string(static_cast<long>(position.left) * kTwipsPerPixel));
+  settings.Save(kProductCode, "FormPosition", "Top",
+                std::to_string(static_cast<long>(position.top) * kTwipsPerPixel));
+}
+
+std::optional<std::chrono::year_month_day> ParseSettingDate(std::string_view text) {
+  std::optional<unsigned> y, m, d;
+  if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+    y = Number(text.substr(0, 4));
+    m = Number(text.substr(5, 2));
+    d = Number(text.substr(8, 2));
+  } else if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
+    d = Number(text.substr(0, 2));
+    m = Number(text.substr(3, 2));
+    y = Number(text.substr(6, 4));
+  }
+  if (!y || !m || !d) return std::nullopt;
+  std::chrono::year_month_day date{std::chrono::year(static_cast<int>(*y)), std::chrono::month(*m),
+                                   std::chrono::day(*d)};
+  if (!date.ok()) return std::nullopt;
+  return date;
+}
+
+std::optional<std::filesystem::path> ExitProgram(
+    SettingsStore& settings, WindowPosition position, std::chrono::year_month_day today,
+    const std::function<std::filesystem::path()>& backup_data) {
+  using std::chrono::sys_days;
+  SaveWindowPosition(settings, position);
+
+  // No date yet (or an unreadable one) counts as 32 days ago, so a new
+  // installation is backed up on its first exit.
+  const sys_days fallback = sys_days(today) - std::chrono::days(kAutomaticBackupDays + 1);
+  std::optional<std::chrono::year_month_day> last =
+      ParseSettingDate(settings.Get(kProductCode, "MainMenu", "BackupDate"));
+  const sys_days last_backup = last ? sys_days(*last) : fallback;
+  if ((sys_days(today) - last_backup).count() <= kAutomaticBackupDays) return std::nullopt;
+
+  std::filesystem::path folder = backup_data();
+  settings.Save(kProductCode, "MainMenu", "BackupDate", IsoDate(today));
+  return folder;
+}
+
+bool ConfirmCloseBox(Prompter& prompter) {
+  return prompter.Ask("Confirm you wish to exit the program?", Buttons::YesNo, Answer::No,
+                      Icon::Error) == Answer::Yes;
+}
+
+}  // namespace swisspairs

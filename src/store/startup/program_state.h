@@ -1,0 +1,53 @@
+#pragma once
+// What start-up works out once for the whole run: folders, data-file names,
+// the BOS attachment and settings that later screens read.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/startup/bos_command_line.h"
+
+namespace swisspairs {
+
+// The five data files in use (the four event files always as a set).
+struct ProgramFiles {
+  std::filesystem::path events;
+  std::filesystem::path boards;
+  std::filesystem::path contracts;
+  std::filesystem::path names;
+  std::filesystem::path members;
+};
+
+// Colours of the HTML report writer, read once at start-up.
+struct HtmlColours {
+  std::string table = "#FFFFFF";
+  std::string row = "#FFFFFF";
+  std::string col = "#FFFFFF";
+  std::string background = "#FFFFFF";
+  std::string move_card = "#96F5FF";
+};
+
+struct ProgramState {
+  std::filesystem::path program_folder;  // the data folder
+  std::string version_text;
+  std::filesystem::path shared_data_folder;
+  ProgramFiles files;
+  std::filesystem::path reports_folder;
+  std::filesystem::path backups_folder;
+  std::filesystem::path databases_folder;
+  std::filesystem::path web_folder;
+  std::filesystem::path xml_folder;
+  std::filesystem::path scorer_log_file;
+  BosState bos;
+  std::vector<std::string> letters;  // "A".."Z" then ""
+  std::string nbo = "RVO";           // national body code
+  HtmlColours colours;
+  std::string bridge_unit = "Bridgemate";  // table-scorer unit type
+
+  // The settings application name of this installation: the data folder's
+  // full path.
+  std::string InstallationApp() const { return program_folder.string(); }
+};
+
+}  // namespace swisspairs
