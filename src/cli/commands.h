@@ -10,6 +10,8 @@
 namespace swisspairs::cli {
 
 int RunVersion(CliContext& ctx);
+// calc SUBCOMMAND ...: scores, score entries, legality, IMPs, VPs, VP charts.
+int RunCalc(CliContext& ctx);
 int RunEvents(CliContext& ctx);
 // "calc board": one board scored over a list of results (args after "board").
 int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args);

@@ -1,5 +1,6 @@
 #include "scoring/score_entry_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
@@ -47,11 +48,10 @@ DecodedScoreEntry DecodeScoreEntry(std::string_view text, int board,
   if (entry.empty()) return out;
 
   auto check_legal = [&](long long value) {
-    out.value = static_cast<int>(value);
+    out.value = static_cast<int>(std::clamp<long long>(value, -99999, 99999));
     if (value < -ScoreCode::kMaxBridgeScore || value > ScoreCode::kMaxBridgeScore ||
         !tables.Legal(static_cast<int>(value), board, options.omit_vul_check)) {
       out.message = "Illegal Score";
-      out.value = 1;
     }
   };
 

@@ -24,7 +24,9 @@ struct DecodedScoreEntry {
   // "" when the entry may be stored, else the message to show:
   // "Invalid contract details" or "Illegal Score".
   std::string message;
-  int value = 1;  // the score code to store (meaningful when message is "")
+  // The score code to store; with "Illegal Score" the refused value (held
+  // within +-99999), with "Invalid contract details" 1.
+  int value = 1;
   // Texts for the encoders; empty for a plain score or a percentage, which
   // clear the slot's contract details.
   std::string contract;

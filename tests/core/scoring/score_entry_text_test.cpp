@@ -33,14 +33,14 @@ TEST(DecodeScoreEntry, TypedEntries) {
       {"-100", 1, plain, K::kPlainScore, "", -100, "", "", "", ""},
       {"100-", 1, plain, K::kPlainScore, "", -100, "", "", "", ""},
       {"0", 1, plain, K::kPlainScore, "", 0, "", "", "", ""},
-      {"620", 1, plain, K::kPlainScore, "Illegal Score", 1, "", "", "", ""},
+      {"620", 1, plain, K::kPlainScore, "Illegal Score", 620, "", "", "", ""},
       {"620", 1, no_vul, K::kPlainScore, "", 620, "", "", "", ""},
       {"620", 2, plain, K::kPlainScore, "", 620, "", "", "", ""},
-      {"7610", 4, no_vul, K::kPlainScore, "Illegal Score", 1, "", "", "", ""},
-      {"99999999999999999999", 4, no_vul, K::kPlainScore, "Illegal Score", 1, "", "", "", ""},
-      {"425", 1, plain, K::kPlainScore, "Illegal Score", 1, "", "", "", ""},
+      {"7610", 4, no_vul, K::kPlainScore, "Illegal Score", 7610, "", "", "", ""},
+      {"99999999999999999999", 4, no_vul, K::kPlainScore, "Illegal Score", 99999, "", "", "", ""},
+      {"425", 1, plain, K::kPlainScore, "Illegal Score", 425, "", "", "", ""},
       {"42", 1, zeros, K::kPlainScore, "", 420, "", "", "", ""},
-      {"42", 1, plain, K::kPlainScore, "Illegal Score", 1, "", "", "", ""},
+      {"42", 1, plain, K::kPlainScore, "Illegal Score", 42, "", "", "", ""},
       {"60/40", 1, plain, K::kPercentage, "", 16040, "", "", "", ""},
       {"50/50", 1, plain, K::kPercentage, "", 15050, "", "", "", ""},
       {"4S=N", 1, plain, K::kContract, "", 420, "4 S", "N", "=", ""},
@@ -66,9 +66,7 @@ TEST(DecodeScoreEntry, TypedEntries) {
     const DecodedScoreEntry got = DecodeScoreEntry(c.text, c.board, c.options, tables);
     EXPECT_EQ(got.kind, c.kind) << c.text;
     EXPECT_EQ(got.message, c.message) << c.text;
-    if (c.message.empty()) {
-      EXPECT_EQ(got.value, c.value) << c.text;
-    }
+    EXPECT_EQ(got.value, c.value) << c.text;
     EXPECT_EQ(got.contract, c.contract) << c.text;
     EXPECT_EQ(got.declarer, c.declarer) << c.text;
     EXPECT_EQ(got.result, c.result) << c.text;
