@@ -156,7 +156,7 @@ TEST(EventCreateCli, RefusalsPrintTheScreenMessageAndSaveNothing) {
   const Case cases[] = {
       {R"({"date": "31/02/2027", "sessions": [{"rounds": 3}], "sections": [{"name": "A", "tables": 5}]})",
        {"--yes"}, 1, "Invalid date"},
-      {R"({"sessions": [{"rounds": 20}, {"rounds": 21}], "sections": [{"name": "A", "tables": 5}]})",
+      {R"({"boards_per_round": 1, "sessions": [{"rounds": 20}, {"rounds": 21}], "sections": [{"name": "A", "tables": 5}]})",
        {"--yes"}, 1, "Exceeded Max Rounds 40"},
       {R"({"sessions": [{"rounds": 3}], "sections": [{"name": "A", "tables": "x"}]})", {"--yes"}, 1,
        "Pls set Tables between 4 and 100 for Section A"},
