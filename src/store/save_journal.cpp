@@ -192,9 +192,13 @@ void CommitSave(const std::filesystem::path& journal, const std::vector<FileChan
   // A journal still there belongs to an earlier save: finish it first so
   // that this one is not overtaken by it on the next start.
   RecoverSave(journal);
-  WriteFileAtomically(journal, Serialize(changes));
+  WriteSaveJournal(journal, changes);
   Apply(changes);
   RemoveJournal(journal);
+}
+
+void WriteSaveJournal(const std::filesystem::path& journal, const std::vector<FileChanges>& changes) {
+  WriteFileAtomically(journal, Serialize(changes));
 }
 
 bool RecoverSave(const std::filesystem::path& journal) {

@@ -30,6 +30,10 @@ struct FileChanges {
 // failure; a journal left behind is completed by the next RecoverSave.
 void CommitSave(const std::filesystem::path& journal, const std::vector<FileChanges>& changes);
 
+// The first step of CommitSave alone: puts the journal of `changes` in
+// place, flushed to disk, without touching the data files.
+void WriteSaveJournal(const std::filesystem::path& journal, const std::vector<FileChanges>& changes);
+
 // Completes a save interrupted by a crash.  Returns true when a journal was
 // found and replayed.  A journal that cannot be read is moved aside to
 // journal + ".bad" and reported with SpError (kErrCorruptRecord).
