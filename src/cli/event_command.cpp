@@ -22,6 +22,8 @@ constexpr std::array kEventSubcommands = {
     EventSubcommand{"show", RunEventShow, "event show N"},
     EventSubcommand{"delete", RunEventDelete, "event delete N"},
     EventSubcommand{"combine", RunEventCombine, "event combine sections|sessions N N..."},
+    EventSubcommand{"create", RunEventCreate, "event create FILE   (docs/event-json.md)"},
+    EventSubcommand{"set", RunEventSet, "event set N FILE"},
 };
 
 int EventUsage(CliContext& ctx) {
