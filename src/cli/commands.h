@@ -10,6 +10,7 @@
 namespace swisspairs::cli {
 
 int RunVersion(CliContext& ctx);
+int RunDeal(CliContext& ctx);
 // calc SUBCOMMAND ...: scores, score entries, legality, IMPs, VPs, VP charts.
 int RunCalc(CliContext& ctx);
 int RunEvents(CliContext& ctx);

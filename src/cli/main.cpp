@@ -26,6 +26,7 @@ struct Command {
 // One line per subcommand.
 constexpr std::array kCommands = {
     Command{"version", swisspairs::cli::RunVersion, "print the program version"},
+    Command{"deal", swisspairs::cli::RunDeal, "show, print or analyse a hand-record file"},
     Command{"calc", swisspairs::cli::RunCalc, "scores, legality, IMPs, VPs and VP charts"},
     Command{"events", swisspairs::cli::RunEvents, "list every event (the event list's columns)"},
 };

@@ -127,7 +127,13 @@ StartupNext CommonInitialise(const StartupInputs& inputs, SettingsStore& setting
                              Prompter& prompter, ProgramState& state) {
   bool end_program = false;
   bool finished = GuardOperation(prompter, "CommonInitialise", kModule, [&] {
+    // Without a trailing separator, so that the folder names one settings
+    // application however it was typed.
     state.program_folder = inputs.data_folder;
+    if (!state.program_folder.has_filename() && state.program_folder.has_parent_path() &&
+        state.program_folder != state.program_folder.root_path()) {
+      state.program_folder = state.program_folder.parent_path();
+    }
     std::filesystem::create_directories(state.program_folder);
 
     if (BOSInitialise(inputs.command_line, prompter, state.bos) == BosOutcome::EndProgram) {

@@ -6,18 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "store/data_files.h"
+#include "store/new_event.h"
 #include "store/startup/bos_command_line.h"
 
 namespace swisspairs {
-
-// The five data files in use (the four event files always as a set).
-struct ProgramFiles {
-  std::filesystem::path events;
-  std::filesystem::path boards;
-  std::filesystem::path contracts;
-  std::filesystem::path names;
-  std::filesystem::path members;
-};
 
 // Colours of the HTML report writer, read once at start-up.
 struct HtmlColours {
@@ -32,7 +25,7 @@ struct ProgramState {
   std::filesystem::path program_folder;  // the data folder
   std::string version_text;
   std::filesystem::path shared_data_folder;
-  ProgramFiles files;
+  DataFiles files;  // the four event files and the player database in use
   std::filesystem::path reports_folder;
   std::filesystem::path backups_folder;
   std::filesystem::path databases_folder;
@@ -47,7 +40,7 @@ struct ProgramState {
 
   // The settings application name of this installation: the data folder's
   // full path.
-  std::string InstallationApp() const { return program_folder.string(); }
+  std::string InstallationApp() const { return ProgramFolderApp(program_folder); }
 };
 
 }  // namespace swisspairs

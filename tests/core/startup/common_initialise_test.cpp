@@ -80,6 +80,16 @@ TEST_F(CommonInitialiseTest, FreshInstallationGetsFoldersDefaultsAndEmptyPlayerD
   EXPECT_FALSE(state_.bos.mode);
 }
 
+TEST_F(CommonInitialiseTest, TrailingSeparatorIsDropped) {
+  StartupInputs inputs = Inputs();
+  inputs.data_folder = Folder().string() + "/";
+  settings_.Save(App(), "Members", "MembersFile", "");
+  CommonInitialise(inputs, settings_, prompter_, state_);
+  EXPECT_EQ(state_.program_folder, Folder());
+  EXPECT_EQ(state_.InstallationApp(), App());
+  EXPECT_EQ(state_.files.events, Folder() / "SPEvents.dat");
+}
+
 TEST_F(CommonInitialiseTest, VersionFileIsReplaced) {
   fs::create_directories(Folder());
   std::ofstream(Folder() / "SPVersion.txt") << "0.0.1\nold second line\n";

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(SP_SHARED_TESTDATA_DIR) / "deals";
+
+struct CliRun {
+  int code;
+  std::string out;
+};
+
+// Runs the real program with standard error folded into the output.
+CliRun RunCli(const std::string& args) {
+  swisspairs::test::TempFolder data;
+  std::string command = std::string(SP_CLI_PATH) + " --data '" + data.path().string() + "' " +
+                        args + " 2>&1";
+  CliRun run{-1, {}};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  std::size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+  int status = pclose(pipe);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Fixture(const char* name) { return "'" + (kFixtures / name).string() + "'"; }
+
+TEST(DealCli, ShowJsonIsTheSameForEveryFormat) {
+  CliRun pbn = RunCli("deal show " + Fixture("sixteen.pbn") + " --json");
+  ASSERT_EQ(pbn.code, 0) << pbn.out;
+  auto json = nlohmann::json::parse(pbn.out);
+  EXPECT_EQ(json["low"], 1);
+  EXPECT_EQ(json["high"], 16);
+  ASSERT_EQ(json["boards"].size(), 16u);
+  EXPECT_EQ(json["boards"][0]["board"], 1);
+  EXPECT_EQ(json["boards"][0]["north"], (nlohmann::json{"65", "A53", "JT7", "AK762"}));
+  EXPECT_EQ(json["boards"][4]["east"][1], "-");
+  for (const char* other : {"sixteen.dlm", "sixteen.dup", "sixteen.bri"}) {
+    CliRun run = RunCli("--json deal show " + Fixture(other));
+    ASSERT_EQ(run.code, 0) << other << run.out;
+    EXPECT_EQ(nlohmann::json::parse(run.out), json) << other;
+  }
+}
+
+TEST(DealCli, PrintPutsBoardsSideBySide) {
+  CliRun run = RunCli("deal print " + Fixture("sixteen.dlm") + " --per-row 4 --wide");
+  ASSERT_EQ(run.code, 0) << run.out;
+  auto first_line = run.out.substr(0, run.out.find('\n'));
+  EXPECT_EQ(first_line.find("Board 1 "), 1u);
+  EXPECT_EQ(first_line.find("Board 2 "), 61u);
+  EXPECT_EQ(first_line.find("Board 4 "), 181u);
+  EXPECT_NE(run.out.find(" Board 13 "), std::string::npos);
+}
+
+TEST(DealCli, AnalyseGivesTricksAndParFromNorthSouthsSide) {
+  swisspairs::test::TempFolder tmp;
+  std::filesystem::copy_file(kFixtures / "sixteen.bri", tmp.path() / "s.bri");
+  CliRun run = RunCli("deal analyse '" + (tmp.path() / "s.bri").string() + "' --json");
+  ASSERT_EQ(run.code, 0) << run.out;
+  auto json = nlohmann::json::parse(run.out);
+  ASSERT_EQ(json["boards"].size(), 16u);
+  const auto& b1 = json["boards"][0];
+  EXPECT_EQ(b1["board"], 1);
+  EXPECT_EQ(b1["tricks"]["N"], (nlohmann::json{{"S", 3}, {"H", 4}, {"D", 5}, {"C", 6}, {"NT", 6}}));
+  EXPECT_EQ(b1["tricks"]["W"]["S"], 10);
+  EXPECT_EQ(b1["par_score"], -420);
+  EXPECT_EQ(b1["par_contracts"], (nlohmann::json{"4S by EW"}));
+  EXPECT_EQ(json["boards"][1]["par_score"], 800);  // board 2 NS vulnerable: 6H doubled by EW
+  EXPECT_TRUE(std::filesystem::exists(tmp.path() / "s.bri.dd"));
+  // The second run reads the cache and prints the same figures.
+  CliRun again = RunCli("deal analyse '" + (tmp.path() / "s.bri").string() + "' --json");
+  EXPECT_EQ(again.out, run.out);
+}
+
+TEST(DealCli, BadFilesAndArgumentsAreRefused) {
+  swisspairs::test::TempFolder tmp;
+  std::ofstream(tmp.path() / "bad.pbn") << "[Board \"300\"]\n";
+  CliRun bad = RunCli("deal show '" + (tmp.path() / "bad.pbn").string() + "'");
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_NE(bad.out.find("in procedure SetDealPBN of Module modDeal"), std::string::npos) << bad.out;
+  CliRun none = RunCli("deal show '" + (tmp.path() / "bad.txt").string() + "'");
+  EXPECT_EQ(none.code, 1);
+  EXPECT_EQ(RunCli("deal show").code, 2);
+  EXPECT_EQ(RunCli("deal shuffle " + Fixture("sixteen.pbn")).code, 2);
+  EXPECT_EQ(RunCli("deal print " + Fixture("sixteen.pbn") + " --per-row 0").code, 2);
+  EXPECT_EQ(RunCli("deal show " + Fixture("sixteen.pbn") + " --wide").code, 2);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "common/prompter.h"
+#include "deals/deal_readers.h"
+#include "deals/double_dummy.h"
+#include "support/temp_folder.h"
+
+namespace swisspairs {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(SP_SHARED_TESTDATA_DIR) / "deals";
+
+// The figures another solver wrote into the fixture: OptimumResultTable
+// rows ("N C 6") and OptimumScore ("NS -420").
+struct OtherSolver {
+  std::map<int, std::array<std::array<int, 5>, 4>> tricks;
+  std::map<int, int> par_score;
+};
+
+OtherSolver ReadOtherSolver() {
+  std::istringstream in(ReadDealFileBytes(kFixtures / "sixteen.pbn"));
+  OtherSolver other;
+  int board = 0;
+  bool in_table = false;
+  const std::string hands = "NESW";
+  const std::map<std::string, int> denoms = {{"S", 0}, {"H", 1}, {"D", 2}, {"C", 3}, {"NT", 4}};
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("[Board \"")) {
+      board = std::stoi(line.substr(8));
+      in_table = false;
+    } else if (line.starts_with("[OptimumResultTable")) {
+      in_table = true;
+    } else if (line.starts_with("[OptimumScore \"")) {
+      std::istringstream fields(line.substr(15));
+      std::string side;
+      int score = 0;
+      fields >> side >> score;
+      other.par_score[board] = side == "NS" ? score : -score;
+      in_table = false;
+    } else if (line.starts_with("[")) {
+      in_table = false;
+    } else if (in_table) {
+      std::istringstream fields(line);
+      std::string hand, denom;
+      int tricks = -1;
+      fields >> hand >> denom >> tricks;
+      other.tricks[board][hands.find(hand)][denoms.at(denom)] = tricks;
+    }
+  }
+  return other;
+}
+
+TEST(DoubleDummy, TricksAndParAgreeWithAnotherSolverOnEveryFixtureBoard) {
+  OtherSolver other = ReadOtherSolver();
+  ASSERT_EQ(other.tricks.size(), 16u);
+  ASSERT_EQ(other.par_score.size(), 16u);
+  ScriptedPrompter prompter;
+  DealSet set = ReadDealFile(kFixtures / "sixteen.pbn", prompter);
+  auto results = AnalyseDeals(set);
+  ASSERT_EQ(results.size(), 16u);
+  for (const auto& r : results) {
+    SCOPED_TRACE("board " + std::to_string(r.board));
+    EXPECT_EQ(r.tricks, other.tricks.at(r.board));
+    EXPECT_EQ(r.par_score, other.par_score.at(r.board));
+    EXPECT_FALSE(r.par_contracts.empty() && r.par_score != 0);
+  }
+  // Board 1: East-West make ten tricks in spades at Love All.
+  EXPECT_EQ(results[0].par_score, -420);
+  EXPECT_EQ(results[0].par_contracts, std::vector<std::string>{"4S by EW"});
+}
+
+TEST(DoubleDummy, OnlyCompleteDealsAreSolved) {
+  ScriptedPrompter prompter;
+  DealSet set = ReadDealFile(kFixtures / "sixteen.pbn", prompter);
+  set.hands[2][0] = "AQ6";    // North one card short
+  set.hands[3][0] = "QT5";    // fine
+  set.hands[3][4] = "QT64";   // East holds North's queen too
+  set.present[4] = false;
+  EXPECT_FALSE(IsCompleteDeal(set, 2));
+  EXPECT_FALSE(IsCompleteDeal(set, 3));
+  EXPECT_FALSE(IsCompleteDeal(set, 4));
+  EXPECT_TRUE(IsCompleteDeal(set, 5));
+  set.high = 6;
+  auto results = AnalyseDeals(set);
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].board, 1);
+  EXPECT_EQ(results[1].board, 5);
+  EXPECT_EQ(results[2].board, 6);
+}
+
+TEST(DoubleDummy, CacheIsWrittenReadBackAndIgnoredWhenTheDealsChange) {
+  test::TempFolder tmp;
+  const auto deal_file = tmp.path() / "week.pbn";
+  std::filesystem::copy_file(kFixtures / "sixteen.pbn", deal_file);
+  ScriptedPrompter prompter;
+  DealSet set = ReadDealFile(deal_file, prompter);
+  set.high = 2;
+  bool from_cache = true;
+  auto solved = LoadOrAnalyseDeals(deal_file, set, &from_cache);
+  EXPECT_FALSE(from_cache);
+  ASSERT_TRUE(std::filesystem::exists(tmp.path() / "week.pbn.dd"));
+  auto cached = LoadOrAnalyseDeals(deal_file, set, &from_cache);
+  EXPECT_TRUE(from_cache);
+  EXPECT_EQ(cached, solved);
+
+  // Other deals under the same name: solved again.
+  // Every hand moves one seat clockwise.
+  std::rotate(set.hands[1].begin(), set.hands[1].begin() + 12, set.hands[1].end());
+  auto changed = LoadOrAnalyseDeals(deal_file, set, &from_cache);
+  EXPECT_FALSE(from_cache);
+  EXPECT_EQ(changed[0].tricks[kEast], solved[0].tricks[kNorth]);
+  EXPECT_EQ(changed[0].tricks[kNorth], solved[0].tricks[kWest]);
+
+  // A damaged cache is solved again, never trusted.
+  std::string text = ReadDealFileBytes(tmp.path() / "week.pbn.dd");
+  text.replace(text.rfind('\n', text.size() - 2) + 1, 3, "x y");
+  std::ofstream(tmp.path() / "week.pbn.dd", std::ios::binary) << text;
+  auto again = LoadOrAnalyseDeals(deal_file, set, &from_cache);
+  EXPECT_FALSE(from_cache);
+  EXPECT_EQ(again, changed);
+}
+
+TEST(DoubleDummy, MakeableContractsLineNamesEachSidesBestContracts) {
+  DoubleDummyBoard r;
+  // N/S take 10 in spades and 9 in NT; E/W 8 in diamonds.
+  r.tricks[kNorth] = {10, 5, 4, 6, 9};
+  r.tricks[kSouth] = {9, 6, 5, 6, 8};
+  r.tricks[kEast] = {3, 7, 8, 6, 4};
+  r.tricks[kWest] = {3, 7, 8, 6, 4};
+  EXPECT_EQ(MakeableContractsLine(r), "Makes NS 3NT 4S, EW 1H 2D");
+  DoubleDummyBoard flat;
+  for (auto& row : flat.tricks) row = {6, 6, 6, 6, 6};
+  EXPECT_EQ(MakeableContractsLine(flat), "Makes nothing");
+  flat.tricks[kWest][kDenomClubs] = 13;
+  EXPECT_EQ(MakeableContractsLine(flat), "Makes EW 7C");
+}
+
+}  // namespace
+}  // namespace swisspairs
