@@ -63,7 +63,7 @@ std::optional<int16_t> ResultCode(std::string_view text) {
 // Board values are single precision and rounded to 4 places; print them so.
 double Shown(float value) { return RoundHalfAway(static_cast<double>(value), 4); }
 
-nlohmann::json Number(float value) {
+nlohmann::ordered_json Number(float value) {
   if (value == std::floor(value) && std::fabs(value) < 1e9) return static_cast<long long>(value);
   return Shown(value);
 }
@@ -137,16 +137,16 @@ int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args) {
   const float top = MatchpointTop(*expected);
 
   if (ctx.json) {
-    nlohmann::json out;
+    nlohmann::ordered_json out;
     out["top"] = Number(top);
-    out["datum_ns"] = outcome.datums_formed ? nlohmann::json(outcome.datums.ns) : nlohmann::json(nullptr);
-    out["datum_ew"] = outcome.datums_formed ? nlohmann::json(outcome.datums.ew) : nlohmann::json(nullptr);
-    nlohmann::json results = nlohmann::json::array();
+    out["datum_ns"] = outcome.datums_formed ? nlohmann::ordered_json(outcome.datums.ns) : nlohmann::ordered_json(nullptr);
+    out["datum_ew"] = outcome.datums_formed ? nlohmann::ordered_json(outcome.datums.ew) : nlohmann::ordered_json(nullptr);
+    nlohmann::ordered_json results = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < codes.size(); ++i) {
       results.push_back({{"input", inputs[i]}, {"ns", Shown(ns[i])}, {"ew", Shown(ew[i])}});
     }
     out["results"] = std::move(results);
-    nlohmann::json rows = nlohmann::json::array();
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (int r = 0; r < table->size; ++r) {
       const FrequencyRow& row = table->rows[r];
       rows.push_back({{"score", Number(row.score)},

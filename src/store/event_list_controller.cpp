@@ -52,7 +52,10 @@ EventListController::EventListController(EventListSource& source, EventListSortS
     : source_(source), sort_(sort), prompter_(prompter), log_(std::move(log)) {}
 
 void EventListController::Refresh() {
-  snapshot_ = source_.ReadEventList();
+  snapshot_ = EventListSnapshot{};
+  // An unreadable events file shows the error box and an empty list.
+  GuardOperation(
+      prompter_, "Form_Load", kForm, [&] { snapshot_ = source_.ReadEventList(); }, OwnerKind::Form);
   if (snapshot_.index.size() < std::size_t(kMaxEvents)) snapshot_.index.resize(kMaxEvents);
   CompleteMasterIndex(snapshot_.index, prompter_);
   rows_.clear();
@@ -174,15 +177,19 @@ std::vector<int> EventListController::DeleteSelected() {
 }
 
 std::optional<int> EventListController::Combine(int kind) {
+  std::vector<int> selected;  // in list order
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (selected_[i]) selected.push_back(rows_[i].event_number);
+  return CombineNumbers(kind, selected);
+}
+
+std::optional<int> EventListController::CombineNumbers(int kind, const std::vector<int>& numbers) {
   std::optional<int> master;
   GuardOperation(
       prompter_, kind == kMultiSectionKind ? "cmdMerge_Click" : "cmdCombine_Click", kForm,
       [&] {
         if (rows_.size() >= std::size_t(kMaxEvents)) return prompter_.Message(kListFull, Icon::Error);
-        std::vector<int> selected;  // in list order
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-          if (selected_[i]) selected.push_back(rows_[i].event_number);
-        const auto plan = MultiValid(snapshot_.index, selected, kind, prompter_);
+        const auto plan = MultiValid(snapshot_.index, numbers, kind, prompter_);
         if (!plan) return;
         master = source_.CombineEvents(*plan);
         if (!master) return;

@@ -86,6 +86,10 @@ class EventListController {
   std::optional<int> MergeSections() { return Combine(kMultiSectionKind); }
   std::optional<int> CombineSessions() { return Combine(kMultiSessionKind); }
 
+  // The same for event numbers given in this order (the command line's
+  // "event combine"); the list must have been built.
+  std::optional<int> CombineNumbers(int kind, const std::vector<int>& numbers);
+
   // "Print Event List": the rows in their order, every column but "RevDate".
   GridTable PrintTable() const;
 

@@ -77,4 +77,19 @@ EventRecord BuildMasterRecord(const EventRecord& f, const CombinePlan& plan, int
   return m;
 }
 
+std::optional<int> CombineEvents(CombineIndex index, const CombinePlan& plan, const CombineStore& store) {
+  if (plan.components.empty()) return std::nullopt;
+  int master = 0;
+  for (std::size_t i = 0; i < index.size() && i < std::size_t(kMaxEvents); ++i) {
+    if (index[i].event_number == 0) {
+      master = int(i) + 1;
+      break;
+    }
+  }
+  if (master == 0) return std::nullopt;
+  const EventRecord& first = store.load_new_event(plan.components.front());
+  store.write_event_record(master, BuildMasterRecord(first, plan, master));
+  return master;
+}
+
 }  // namespace swisspairs

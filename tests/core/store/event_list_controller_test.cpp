@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "common/error_report.h"
 #include "store/event_list_controller.h"
 
 namespace swisspairs {
@@ -13,6 +14,7 @@ namespace {
 class FakeSource : public EventListSource {
  public:
   EventListSnapshot ReadEventList() override {
+    if (fail_read) throw SpError(kErrDeviceIo, "Device I/O error");
     EventListSnapshot s;
     s.index.resize(kMaxEvents);
     for (const auto& [n, e] : events) {
@@ -74,6 +76,7 @@ class FakeSource : public EventListSource {
   std::map<int, EventListEntry> events;
   std::vector<std::string> calls;
   bool retrieve_ok = true;
+  bool fail_read = false;
 };
 
 class EventListControllerTest : public ::testing::Test {
@@ -104,6 +107,19 @@ TEST_F(EventListControllerTest, ShowsUsedSlotsSortedByNumberWithNothingSelected)
   EXPECT_EQ(Numbers(), (std::vector<int>{3, 12, 100}));
   EXPECT_TRUE(controller_.SelectedPositions().empty());
   EXPECT_TRUE(prompter_.Texts().empty());
+}
+
+TEST_F(EventListControllerTest, AnUnreadableEventsFileShowsTheErrorBoxAndNoRows) {
+  source_.Add(1, "");
+  controller_.Refresh();
+  source_.fail_read = true;
+  controller_.Refresh();
+  EXPECT_TRUE(controller_.rows().empty());
+  EXPECT_EQ(prompter_.Texts(),
+            (std::vector<std::string>{"Error 57 (Device I/O error) in procedure Form_Load of Form frmEventList"}));
+  // With no rows nothing can be retrieved or deleted.
+  EXPECT_FALSE(controller_.RetrieveSelected());
+  EXPECT_EQ(prompter_.LastText(), "Please select an Event Record");
 }
 
 TEST_F(EventListControllerTest, HeaderClicksSortAndDateUsesTheHiddenKey) {

@@ -167,3 +167,41 @@ TEST(BuildMasterRecord, EmptyMissingPairsAndSittersAreNotCopied) {
 
 }  // namespace
 }  // namespace swisspairs
+
+namespace swisspairs {
+namespace {
+
+TEST(CombineEvents, WritesTheMasterInTheFirstFreeSlot) {
+  std::vector<CombineSlot> index(250);
+  for (int n : {1, 2, 3, 5}) index[std::size_t(n - 1)].event_number = n;
+  EventRecord first;
+  first.EventName = "Spring Swiss";
+  first.Session = 1;
+  std::vector<int> loaded;
+  std::vector<std::pair<int, EventRecord>> written;
+  CombineStore store{[&](int n) -> const EventRecord& {
+                       loaded.push_back(n);
+                       return first;
+                     },
+                     [&](int n, const EventRecord& r) { written.emplace_back(n, r); }};
+  CombinePlan plan;
+  plan.kind = 9;
+  plan.components = {3, 5};
+  plan.count = 2;
+  plan.tables = 9;
+  EXPECT_EQ(CombineEvents(index, plan, store), 4);
+  EXPECT_EQ(loaded, (std::vector<int>{3}));
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].first, 4);
+  EXPECT_EQ(written[0].second.EventNumber, 4);
+  EXPECT_EQ(written[0].second.EventName, "Spring Swiss");
+  EXPECT_EQ(written[0].second.Tables, 9);
+  // No free slot: nothing is loaded or written.
+  for (int n = 1; n <= 250; ++n) index[std::size_t(n - 1)].event_number = n;
+  EXPECT_EQ(CombineEvents(index, plan, store), std::nullopt);
+  EXPECT_EQ(written.size(), 1u);
+  EXPECT_EQ(loaded.size(), 1u);
+}
+
+}  // namespace
+}  // namespace swisspairs
