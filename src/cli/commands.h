@@ -10,6 +10,15 @@
 namespace swisspairs::cli {
 
 int RunVersion(CliContext& ctx);
+int RunInfo(CliContext& ctx);
+int RunBackup(CliContext& ctx);
+int RunRestore(CliContext& ctx);
+int RunCompress(CliContext& ctx);
+
+// "event" dispatches to the subcommands listed in event_command.cpp.
+int RunEvent(CliContext& ctx);
+int RunEventShow(CliContext& ctx);
+int RunEventDelete(CliContext& ctx);
 int RunDeal(CliContext& ctx);
 // calc SUBCOMMAND ...: scores, score entries, legality, IMPs, VPs, VP charts.
 int RunCalc(CliContext& ctx);

@@ -26,6 +26,11 @@ struct Command {
 // One line per subcommand.
 constexpr std::array kCommands = {
     Command{"version", swisspairs::cli::RunVersion, "print the program version"},
+    Command{"info", swisspairs::cli::RunInfo, "data folder and data files with record counts"},
+    Command{"event", swisspairs::cli::RunEvent, "event show N | event delete N | ..."},
+    Command{"backup", swisspairs::cli::RunBackup, "copy the data files into a new backup folder"},
+    Command{"restore", swisspairs::cli::RunRestore, "restore the event files from a backup folder"},
+    Command{"compress", swisspairs::cli::RunCompress, "renumber the events in date order [--backup]"},
     Command{"deal", swisspairs::cli::RunDeal, "show, print or analyse a hand-record file"},
     Command{"calc", swisspairs::cli::RunCalc, "scores, legality, IMPs, VPs and VP charts"},
     Command{"events", swisspairs::cli::RunEvents, "list every event (the event list's columns)"},

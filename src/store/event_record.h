@@ -30,6 +30,10 @@ inline constexpr int kMaxBoards = 64;
 inline constexpr int kMaxEventPairs = 1000;
 inline constexpr int kMovementEntries = 12000;
 
+// Offsets of the fields read without decoding a whole record (slot scans).
+inline constexpr std::size_t kComponentsOffset = 2529;
+inline constexpr std::size_t kEventNumberOffset = 3186;
+
 // Values of EventKind.
 inline constexpr std::uint8_t kKindNew = 99;           // the character "c"
 inline constexpr std::uint8_t kKindSection = 55;       // the character "7"

@@ -1,0 +1,255 @@
+#include "store/event_store.h"
+
+#include <utility>
+
+#include "common/error_report.h"
+#include "store/event_checks.h"
+#include "store/new_event.h"
+#include "store/record_file.h"
+#include "store/save_journal.h"
+
+namespace swisspairs {
+namespace {
+
+constexpr const char* kModule = "modEventFiles";
+
+void CheckEventNumber(int n) {
+  if (n < 1 || n > kMaxEvents) {
+    throw SpError(kErrGeneric, "Event number " + std::to_string(n) + " is outside 1.." +
+                                   std::to_string(kMaxEvents));
+  }
+}
+
+[[noreturn]] void Corrupt(const std::string& what, const std::filesystem::path& file) {
+  throw SpError(kErrCorruptRecord, what + " (" + file.filename().string() + ")");
+}
+
+}  // namespace
+
+EventStore::EventStore(DataPaths paths, DataFiles files, Prompter& prompter,
+                       const SettingsStore& settings)
+    : paths_(std::move(paths)),
+      files_(std::move(files)),
+      prompter_(prompter),
+      settings_(settings),
+      now_([] { return std::chrono::system_clock::now(); }) {}
+
+EventStore EventStore::ForDataFolder(const std::filesystem::path& data_folder, Prompter& prompter,
+                                     const SettingsStore& settings) {
+  DataPaths paths{data_folder};
+  return EventStore(paths, ReadDataFiles(settings, paths), prompter, settings);
+}
+
+std::filesystem::path EventStore::JournalPath() const {
+  std::filesystem::path j = files_.events;
+  j += ".journal";
+  return j;
+}
+
+bool EventStore::Guard(std::string_view procedure, const std::function<void()>& op) {
+  return GuardOperation(prompter_, procedure, kModule, [&] {
+    RecoverSave(JournalPath());
+    op();
+  });
+}
+
+bool EventStore::CreateEvent(LoadedEvent& ev) {
+  bool ok = false;
+  Guard("CreateEvent", [&] {
+    auto records = ReadAllRecords(files_.events, kRecordSize, kMaxEvents);
+    int free_slot = 0;
+    for (int n = 1; n <= kMaxEvents && free_slot == 0; ++n) {
+      const auto i = static_cast<std::size_t>(n - 1);
+      if (i >= records.size() || ReadInt16(records[i], kEventNumberOffset) == 0) free_slot = n;
+    }
+    if (free_slot == 0) return;
+    EventRecords fresh;
+    fresh.event = NewEventRecord(free_slot, ReadNewEventSettings(settings_, paths_.program_folder));
+    fresh.names = NewNamesRecord();
+    LoadedEvent made;
+    made.records.emplace(free_slot, std::move(fresh));
+    made.current_event_number = free_slot;
+    made.heading = "Event " + std::to_string(free_slot);
+    ev = std::move(made);
+    ok = true;
+  });
+  return ok;
+}
+
+void EventStore::LoadInto(LoadedEvent& ev, int n) {
+  CheckEventNumber(n);
+  if (static_cast<std::size_t>(n) > RecordCount(files_.events, kRecordSize)) {
+    throw SpError(kErrInputPastEnd, "Event " + std::to_string(n) + " is not in " +
+                                        files_.events.filename().string());
+  }
+  LoadedEvent loaded;
+  EventRecord master = DecodeEventRecord(ReadRecordBytes(files_.events, n, kRecordSize));
+  if (auto bad = CheckEventRecord(master, n)) Corrupt(*bad, files_.events);
+  std::vector<int> numbers{n};
+  if (IsMasterKind(master.EventKind)) {
+    for (int c : ComponentList(master)) {
+      EventRecord comp = DecodeEventRecord(ReadRecordBytes(files_.events, c, kRecordSize));
+      if (auto bad = CheckEventRecord(comp, c)) Corrupt(*bad, files_.events);
+      if (IsMasterKind(comp.EventKind)) {
+        Corrupt("Event " + std::to_string(n) + ": component " + std::to_string(c) +
+                    " is itself a combined event",
+                files_.events);
+      }
+      loaded.records[c].event = std::move(comp);
+      numbers.push_back(c);
+    }
+  }
+  loaded.records[n].event = std::move(master);
+  for (int k : numbers) {
+    loaded.records[k].board = DecodeBoardRecord(ReadRecordBytes(files_.boards, k, kRecordSize));
+  }
+  for (int k : numbers) {
+    loaded.records[k].contract =
+        DecodeContractRecord(ReadRecordBytes(files_.contracts, k, kRecordSize));
+  }
+  for (int k : numbers) {
+    loaded.records[k].names = DecodeNamesRecord(ReadRecordBytes(files_.names, k, kRecordSize));
+  }
+  loaded.current_event_number = n;
+  const EventRecord& m = loaded.records[n].event;
+  if (m.EventKind == kKindMultiSession) {
+    loaded.session_components.assign(m.Components.begin(),
+                                     m.Components.begin() + m.ComponentCount);
+  }
+  ev = std::move(loaded);
+}
+
+bool EventStore::LoadEvent(LoadedEvent& ev, int n) {
+  return Guard("LoadEvent", [&] { LoadInto(ev, n); });
+}
+
+bool EventStore::LoadNewEvent(LoadedEvent& ev, int n) {
+  return Guard("LoadNewEvent", [&] {
+    LoadInto(ev, n);
+    SetEventHeaders(ev, n);
+  });
+}
+
+bool EventStore::RetrieveEvent(LoadedEvent& ev, int n, const ComponentCheck& check) {
+  bool valid = true;
+  bool ok = Guard("RetrieveEvent", [&] {
+    CheckEventNumber(n);
+    EventRecord rec = DecodeEventRecord(ReadRecordBytes(files_.events, n, kRecordSize));
+    if (IsMasterKind(rec.EventKind) && check && !check(rec, n)) valid = false;
+  });
+  if (!ok || !valid) return false;
+  return LoadNewEvent(ev, n);
+}
+
+bool EventStore::BackupEvent(LoadedEvent& ev, int n) {
+  return Guard("BackupEvent", [&] {
+    CheckEventNumber(n);
+    auto it = ev.records.find(n);
+    if (it == ev.records.end()) {
+      throw SpError(kErrGeneric, "Event " + std::to_string(n) + " is not loaded");
+    }
+    if (n == ev.current_event_number) RestoreComponents(ev);
+    EventRecord& master = it->second.event;
+    master.EventNumber = static_cast<std::int16_t>(n);
+    if (auto bad = CheckEventRecord(master, n)) throw SpError(kErrCorruptRecord, *bad);
+    std::vector<int> numbers{n};
+    if (IsMasterKind(master.EventKind)) {
+      for (int c : ComponentList(master)) {
+        auto comp = ev.records.find(c);
+        if (comp == ev.records.end()) {
+          throw SpError(kErrGeneric, "Component " + std::to_string(c) + " of event " +
+                                         std::to_string(n) + " is not loaded");
+        }
+        if (auto bad = CheckEventRecord(comp->second.event, c)) {
+          throw SpError(kErrCorruptRecord, *bad);
+        }
+        numbers.push_back(c);
+      }
+    }
+    std::vector<FileChanges> changes(4);
+    const auto set = files_.EventSet();
+    for (std::size_t f = 0; f < 4; ++f) {
+      changes[f].path = set[f];
+      changes[f].record_size = kRecordSize;
+    }
+    for (int k : numbers) {
+      const EventRecords& r = ev.records.at(k);
+      const auto at = static_cast<std::size_t>(k);
+      changes[0].records[at] = EncodeEventRecord(r.event);
+      changes[1].records[at] = EncodeBoardRecord(r.board);
+      changes[2].records[at] = EncodeContractRecord(r.contract);
+      changes[3].records[at] = EncodeNamesRecord(r.names);
+    }
+    CommitSave(JournalPath(), changes);
+  });
+}
+
+bool EventStore::DeleteEvent(int n, EventIndex* index) {
+  return Guard("DeleteEvent", [&] {
+    CheckEventNumber(n);
+    if (static_cast<std::size_t>(n) <= RecordCount(files_.events, kRecordSize)) {
+      EventRecord rec = DecodeEventRecord(ReadRecordBytes(files_.events, n, kRecordSize));
+      rec.EventNumber = 0;
+      rec.Components.fill(0);
+      FileChanges change{files_.events, kRecordSize, {}, std::nullopt};
+      change.records[static_cast<std::size_t>(n)] = EncodeEventRecord(rec);
+      CommitSave(JournalPath(), {change});
+    }
+    if (index) index->Clear(n);
+  });
+}
+
+bool EventStore::MultiPart(int n) {
+  bool found = false;
+  if (n < 1) return false;
+  Guard("MultiPart", [&] {
+    auto records = ReadAllRecords(files_.events, kRecordSize, kMaxEvents);
+    for (std::size_t i = 0; i < records.size() && !found; ++i) {
+      if (static_cast<int>(i + 1) == n) continue;
+      for (std::size_t k = 0; k < kMaxComponents; ++k) {
+        if (records[i][kComponentsOffset + k] == n) {
+          found = true;
+          break;
+        }
+      }
+    }
+  });
+  return found;
+}
+
+bool EventStore::BuildEventIndex(EventIndex& index) {
+  return Guard("BuildEventIndex", [&] {
+    EventIndex built;
+    auto records = ReadAllRecords(files_.events, kRecordSize, kMaxEvents);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      built.slots[i] = IndexEntryFor(DecodeEventRecord(records[i]));
+    }
+    index = built;
+  });
+}
+
+}  // namespace swisspairs
+
+namespace swisspairs {
+
+bool ConfirmAndDeleteEvent(EventStore& store, Prompter& prompter, int n, EventIndex* index) {
+  EventIndex built;
+  if (!index) {
+    if (!store.BuildEventIndex(built)) return false;
+    index = &built;
+  }
+  int master = 0;
+  if (MultiComponent(*index, n, &master)) {
+    prompter.Message("Cannot delete Event " + std::to_string(n) + " as it is used by Event " +
+                         std::to_string(master),
+                     Icon::Warning);
+    return false;
+  }
+  if (prompter.Ask("Confirm you want to delete Event " + std::to_string(n) + "?", Buttons::YesNo,
+                   Answer::No) != Answer::Yes) {
+    return false;
+  }
+  return store.DeleteEvent(n, index);
+}
+
+}  // namespace swisspairs

@@ -1,0 +1,125 @@
+#pragma once
+// The event store: the four event files of one data set, and the operations
+// that create, load, save and delete events and make, restore and compact
+// copies of the files.  Every operation opens the files it needs and closes
+// them again; records live in a LoadedEvent the caller owns.
+//
+// Each operation reports an unexpected failure (I/O error, corrupt file)
+// itself, as the standard error box through the Prompter, and returns false;
+// nothing is thrown to the caller.  Saves are crash-safe (store/save_journal.h):
+// every operation first completes a save that an earlier process left
+// unfinished.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/data_folder.h"
+#include "common/prompter.h"
+#include "common/settings_store.h"
+#include "store/data_files.h"
+#include "store/event_index.h"
+#include "store/loaded_event.h"
+
+namespace swisspairs {
+
+// The check RetrieveEvent makes on a master's components before loading it
+// (the event list's ValidComponents without the check against other
+// masters).  Returns true when they are valid; otherwise it has shown its
+// message.  Called only for records of kind 9 or 10.
+using ComponentCheck = std::function<bool(const EventRecord& master, int n)>;
+
+// Picks a folder for "Restore Data"; nothing when the user gives up.
+using FolderChooser = std::function<std::optional<std::filesystem::path>()>;
+
+class EventStore {
+ public:
+  // `settings` supplies the values of new events; both must outlive the store.
+  EventStore(DataPaths paths, DataFiles files, Prompter& prompter, const SettingsStore& settings);
+
+  // The store of a data folder, with the file paths from the settings.
+  static EventStore ForDataFolder(const std::filesystem::path& data_folder, Prompter& prompter,
+                                  const SettingsStore& settings);
+
+  const DataFiles& files() const { return files_; }
+  const DataPaths& paths() const { return paths_; }
+  // The journal of unfinished saves, beside the events file.
+  std::filesystem::path JournalPath() const;
+  // Replaces the clock used for backup folder names (tests).
+  void SetClock(std::function<std::chrono::system_clock::time_point()> now) { now_ = std::move(now); }
+
+  // Finds the first free slot and prepares its new Event and Names records
+  // (blank Board and Contract records) in `ev`, which then holds only them.
+  // Writes nothing.  Returns false (ev unchanged) when all 250 slots are used
+  // or the events file cannot be read.
+  bool CreateEvent(LoadedEvent& ev);
+
+  // Reads event n and, for a master, all its components from the four files
+  // into `ev`, replacing what it held, and makes n the current event.  A
+  // record with values out of range, or a component list naming the event
+  // itself, a slot outside 1..250 or another master, is reported and
+  // nothing is loaded.
+  bool LoadEvent(LoadedEvent& ev, int n);
+  // LoadEvent followed by SetEventHeaders.
+  bool LoadNewEvent(LoadedEvent& ev, int n);
+  // Reads event n's record; for a master runs `check` first and loads
+  // nothing when it fails.
+  bool RetrieveEvent(LoadedEvent& ev, int n, const ComponentCheck& check);
+
+  // Saves event n (the master) and each of its components to all four files
+  // as one crash-safe step.  A multi-session master gets its full component
+  // list back first.  Records out of range are refused before anything is
+  // written.
+  bool BackupEvent(LoadedEvent& ev, int n);
+
+  // Frees slot n of the events file (EventNumber and Components zero, its
+  // other bytes and the other files' records kept) and clears it in `index`
+  // when given.
+  bool DeleteEvent(int n, EventIndex* index = nullptr);
+
+  // True when another record of the events file names n in its Components.
+  // A read failure is reported and gives false.
+  bool MultiPart(int n);
+
+  // Reads every slot of the events file into `index`.
+  bool BuildEventIndex(EventIndex& index);
+
+  // Copies the data files into a new folder Backups/Backup<yyyy-mm-dd-hhmmss>
+  // and gives its path.
+  bool BackupData(std::filesystem::path* folder);
+
+  // "Restore Data": asks, lets `choose` pick a backup folder until one holds
+  // all four files, backs up the current files, copies the four over them
+  // and tells where the old ones went.  Returns true when files were restored.
+  bool RestoreData(const FolderChooser& choose);
+
+  // "Compress Event Data": renumbers the used events 1..k in date order in
+  // all four files.  Returns true when the files were rewritten.
+  bool CompressEventData();
+
+ private:
+  bool Guard(std::string_view procedure, const std::function<void()>& op);
+  void LoadInto(LoadedEvent& ev, int n);
+  std::filesystem::path MakeBackup();
+
+  DataPaths paths_;
+  DataFiles files_;
+  Prompter& prompter_;
+  const SettingsStore& settings_;
+  std::function<std::chrono::system_clock::time_point()> now_;
+};
+
+}  // namespace swisspairs
+
+namespace swisspairs {
+
+// The event list's "Delete Event" for one event: refuses a component of a
+// master ("Cannot delete Event n as it is used by Event m"), asks "Confirm
+// you want to delete Event n?" (default No) and deletes on Yes.  Returns
+// true when the event was deleted.
+bool ConfirmAndDeleteEvent(EventStore& store, Prompter& prompter, int n,
+                           EventIndex* index = nullptr);
+
+}  // namespace swisspairs
