@@ -10,6 +10,7 @@
 
 #include "common/prompter.h"
 #include "common/settings_store.h"
+#include "store/startup/program_exit.h"
 #include "store/startup/program_state.h"
 
 namespace swisspairs::app {
@@ -18,8 +19,9 @@ struct AppContext {
   SettingsStore& settings;
   Prompter& prompter;
   ProgramState& state;
-  // Copies the data files into a new dated backup folder and returns it.
-  std::function<std::filesystem::path()> backup_data;
+  // Copies the data files into a new dated backup folder and returns it;
+  // nullopt after the store has reported a failure.
+  BackupDataFn backup_data;
   std::function<std::chrono::year_month_day()> today;
   // The current event as the event menu shows it: its heading, and whether
   // it is a section record of a master (only its names may then be changed

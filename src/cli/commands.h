@@ -19,6 +19,8 @@ int RunCompress(CliContext& ctx);
 int RunEvent(CliContext& ctx);
 int RunEventShow(CliContext& ctx);
 int RunEventDelete(CliContext& ctx);
+int RunEventCreate(CliContext& ctx);
+int RunEventSet(CliContext& ctx);
 int RunDeal(CliContext& ctx);
 // calc SUBCOMMAND ...: scores, score entries, legality, IMPs, VPs, VP charts.
 int RunCalc(CliContext& ctx);

@@ -21,6 +21,8 @@ struct EventSubcommand {
 constexpr std::array kEventSubcommands = {
     EventSubcommand{"show", RunEventShow, "event show N"},
     EventSubcommand{"delete", RunEventDelete, "event delete N"},
+    EventSubcommand{"create", RunEventCreate, "event create FILE   (docs/event-json.md)"},
+    EventSubcommand{"set", RunEventSet, "event set N FILE"},
 };
 
 int EventUsage(CliContext& ctx) {

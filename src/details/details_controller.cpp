@@ -89,6 +89,12 @@ DetailsNext DetailsController::OkNew(CreatedEvent* created) {
       SetMovementDetails(rec, events_.Boards(*number), events_.Contracts(*number), section.tables,
                          session.rounds, plan->boards_per_round, session.first_round,
                          section.first_table, session.low_board);
+      // A round robin is only ever a single record, so it is drawn before
+      // the one save rather than after it.
+      if (plan->round_robin) {
+        SetRoundRobin({{&rec, &events_.Boards(*number), &events_.Contracts(*number)}},
+                      2 * plan->total_tables);
+      }
       if (!events_.BackupEvent(*number)) {
         if (created) *created = made;
         return stay;
@@ -104,20 +110,6 @@ DetailsNext DetailsController::OkNew(CreatedEvent* created) {
   const int kind = plan->sessions.size() > 1   ? kKindMultiSession
                    : plan->sections.size() > 1 ? kKindMultiSection
                                                : kKindSection;
-  if (plan->round_robin) {
-    std::vector<SectionRecords> records;
-    for (int n : made.events) {
-      records.push_back({&events_.Event(n), &events_.Boards(n), &events_.Contracts(n)});
-    }
-    SetRoundRobin(records, 2 * plan->total_tables);
-    for (int n : made.events) {
-      if (!events_.BackupEvent(n)) {
-        if (created) *created = made;
-        return stay;
-      }
-    }
-  }
-
   if (made.events.size() == 1) {
     if (created) *created = made;
     prompter_.Message("Event " + std::to_string(made.events.front()) + " " +

@@ -51,7 +51,7 @@ class MenusTest : public QObject {
     app::AppContext context{settings,
                             prompter,
                             state,
-                            [this] {
+                            [this]() -> std::optional<std::filesystem::path> {
                               ++backups;
                               return std::filesystem::path("/backups/Backup");
                             },

@@ -55,9 +55,9 @@ std::optional<std::chrono::year_month_day> ParseSettingDate(std::string_view tex
   return date;
 }
 
-std::optional<std::filesystem::path> ExitProgram(
-    SettingsStore& settings, WindowPosition position, std::chrono::year_month_day today,
-    const std::function<std::filesystem::path()>& backup_data) {
+std::optional<std::filesystem::path> ExitProgram(SettingsStore& settings, WindowPosition position,
+                                                 std::chrono::year_month_day today,
+                                                 const BackupDataFn& backup_data) {
   using std::chrono::sys_days;
   SaveWindowPosition(settings, position);
 
@@ -69,7 +69,8 @@ std::optional<std::filesystem::path> ExitProgram(
   const sys_days last_backup = last ? sys_days(*last) : fallback;
   if ((sys_days(today) - last_backup).count() <= kAutomaticBackupDays) return std::nullopt;
 
-  std::filesystem::path folder = backup_data();
+  std::optional<std::filesystem::path> folder = backup_data ? backup_data() : std::nullopt;
+  if (!folder) return std::nullopt;
   settings.Save(kProductCode, "MainMenu", "BackupDate", IsoDate(today));
   return folder;
 }

@@ -29,11 +29,13 @@ inline constexpr int kAutomaticBackupDays = 31;
 // Exit: saves the window position, then makes the automatic backup through
 // `backup_data` when the last one ("SP", "MainMenu", "BackupDate") is more than
 // 31 days before `today`, and records today.  Returns the backup folder when
-// one was made.  Exceptions from `backup_data` reach the caller and leave the
-// date unchanged, so the next exit tries again.
-std::optional<std::filesystem::path> ExitProgram(
-    SettingsStore& settings, WindowPosition position, std::chrono::year_month_day today,
-    const std::function<std::filesystem::path()>& backup_data);
+// one was made.  `backup_data` reports its own failure and answers nullopt;
+// the date then stays, so the next exit tries again.  Exceptions from it
+// reach the caller.
+using BackupDataFn = std::function<std::optional<std::filesystem::path>()>;
+std::optional<std::filesystem::path> ExitProgram(SettingsStore& settings, WindowPosition position,
+                                                 std::chrono::year_month_day today,
+                                                 const BackupDataFn& backup_data);
 
 // The close box of a top-level screen: true when the user confirms leaving.
 bool ConfirmCloseBox(Prompter& prompter);

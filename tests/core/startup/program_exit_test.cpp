@@ -27,7 +27,7 @@ TEST_P(AutomaticBackupTest, BacksUpWhenLastBackupIsOlderThan31Days) {
   SettingsStore settings(config.path());
   if (c.stored_date != nullptr) settings.Save("SP", "MainMenu", "BackupDate", c.stored_date);
   int backups = 0;
-  auto backup = [&] {
+  auto backup = [&]() -> std::optional<std::filesystem::path> {
     ++backups;
     return std::filesystem::path("/backups/Backup2026-03-05-101010");
   };
@@ -57,7 +57,7 @@ TEST(ExitProgram, SecondExitOfTheDayMakesNoSecondBackup) {
   test::TempFolder config;
   SettingsStore settings(config.path());
   int backups = 0;
-  auto backup = [&] {
+  auto backup = [&]() -> std::optional<std::filesystem::path> {
     ++backups;
     return std::filesystem::path("/b");
   };
@@ -69,10 +69,16 @@ TEST(ExitProgram, SecondExitOfTheDayMakesNoSecondBackup) {
 TEST(ExitProgram, FailedBackupKeepsTheOldDateAndPosition) {
   test::TempFolder config;
   SettingsStore settings(config.path());
-  auto failing = []() -> std::filesystem::path { throw std::runtime_error("disk full"); };
-  EXPECT_THROW(ExitProgram(settings, {10, 20}, kToday, failing), std::runtime_error);
+  auto throwing = []() -> std::optional<std::filesystem::path> {
+    throw std::runtime_error("disk full");
+  };
+  EXPECT_THROW(ExitProgram(settings, {10, 20}, kToday, throwing), std::runtime_error);
   EXPECT_EQ(settings.Get("SP", "MainMenu", "BackupDate"), "");
   EXPECT_EQ(settings.Get("SP", "FormPosition", "Left"), "150");
+  // A failure the store has already reported: no date either.
+  auto reported = []() -> std::optional<std::filesystem::path> { return std::nullopt; };
+  EXPECT_FALSE(ExitProgram(settings, {10, 20}, kToday, reported).has_value());
+  EXPECT_EQ(settings.Get("SP", "MainMenu", "BackupDate"), "");
 }
 
 TEST(WindowPosition, StoredInTwipsAndReadBackInPixels) {
