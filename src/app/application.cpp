@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/event_list_wiring.h"
 #include "app/menu_wiring.h"
 #include "app/navigator.h"
+#include "app/screen_wiring.h"
 #include "common/data_folder.h"
 #include "common/error_report.h"
 #include "common/settings_store.h"
+#include "scoring/score_tables.h"
+#include "store/startup/bos_start.h"
 #include "store/startup/common_initialise.h"
 #include "store/startup/instance_lock.h"
 #include "store/startup/menus.h"
@@ -50,7 +54,19 @@ int RunApplication(QApplication& qt_app) {
   if (!go_on) return 0;
 
   ProgramState state;
-  AppContext context{settings, prompter, state, {}, &LocalToday, {}, {}};
+  EventServices services;
+  std::optional<ScoreTables> score_tables;
+  AppContext context{
+      settings,
+      prompter,
+      state,
+      [&services]() -> std::optional<std::filesystem::path> {
+        if (!services.session) return std::nullopt;
+        return services.session->BackupData();
+      },
+      &LocalToday,
+      [&services] { return services.session ? services.session->heading() : std::string(); },
+      [&services] { return services.session && services.session->CurrentIsComponent(); }};
   Navigator navigator(context);
   RegisterMenus(navigator);
   QObject::connect(&navigator, &Navigator::ProgramEnded, &qt_app, &QApplication::quit,
@@ -67,16 +83,35 @@ int RunApplication(QApplication& qt_app) {
     inputs.version_text = SWISSPAIRS_VERSION;
     inputs.shared_data_folder = SharedDataFolder();
     inputs.today = LocalToday();
-    switch (CommonInitialise(inputs, settings, prompter, state)) {
-      case StartupNext::kEndProgram:
-        qt_app.quit();
-        return;
-      case StartupNext::kBosStart:
-      case StartupNext::kMainMenu:
-        break;
+    inputs.initialise_tables = [&] {
+      score_tables = InitialiseScores();
+      services.event_codes = InitialiseEventCodes(inputs.shared_data_folder);
+    };
+    const StartupNext next = CommonInitialise(inputs, settings, prompter, state);
+    if (next == StartupNext::kEndProgram) {
+      qt_app.quit();
+      return;
     }
+    services.session = std::make_unique<EventSession>(state, prompter, settings);
+    RegisterEventList(navigator, *services.session, services.sort);
+    RegisterEventDetails(navigator, services);
     const QString icon = QString::fromStdString((state.program_folder / "Rvo.ico").string());
     if (QFileInfo::exists(icon)) qt_app.setWindowIcon(QIcon(icon));
+
+    if (next == StartupNext::kBosStart) {
+      const BosStartResult bos = BOSStart(state.bos, *services.session, prompter, LocalToday());
+      if (bos.event > 0) services.session->loaded().heading = bos.heading;
+      switch (bos.next) {
+        case BosStartResult::Next::kEventDetails:
+          navigator.Show(ScreenId::kEventDetails);
+          return;
+        case BosStartResult::Next::kEventMenu:
+          navigator.Show(ScreenId::kEventMenu);
+          return;
+        case BosStartResult::Next::kMainMenu:
+          break;
+      }
+    }
     navigator.Show(ScreenId::kMainMenu);
   });
   splash.Start(kSplashMilliseconds);

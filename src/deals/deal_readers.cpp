@@ -115,6 +115,19 @@ void ClearBoard(DealSet& set, int board) {
   for (auto& holding : set.hands[board]) holding.clear();
 }
 
+// Runs the reading of one board; a board that fails is dropped whole, so
+// that no half-read or over-full hand is ever printed or solved.
+template <typename Fn>
+void ReadBoard(DealSet& set, int board, Fn&& read) {
+  try {
+    read();
+  } catch (...) {
+    ClearBoard(set, board);
+    set.present[board] = false;
+    throw;
+  }
+}
+
 bool ReadWith(void (*parse)(std::string_view, DealSet&), std::string_view procedure,
               const std::filesystem::path& file, DealSet& set, Prompter& prompter) {
   return GuardOperation(prompter, procedure, kModule,
@@ -142,27 +155,29 @@ void ParsePbnDeals(std::string_view text, DealSet& set) {
       set.SetRangeFromPresent();
     } else if (tag == "[Deal ") {
       if (current == 0) Fail(kErrSubscript, "Deal tag before any board tag");
-      std::string deal(line);
-      std::replace(deal.begin(), deal.end(), ' ', '.');
-      if (deal.size() < 12) Fail(kErrSubscript, "Board " + std::to_string(current) + ": deal tag is too short");
-      static constexpr std::string_view kSeats = "NESW";
-      std::size_t seat = kSeats.find(deal[7]);
-      if (seat == std::string_view::npos) {
-        Fail(kErrInvalidCall, "Board " + std::to_string(current) + ": first seat '" +
-                                  std::string(1, deal[7]) + "' is not N, E, S or W");
-      }
-      auto holdings = Split(Mid(deal, 10, deal.size() - 11), '.');
-      if (holdings.size() < 16) {
-        Fail(kErrSubscript, "Board " + std::to_string(current) + ": deal tag has " +
-                                std::to_string(holdings.size()) + " holdings, not 16");
-      }
-      // The list starts with the first seat's hand; North's holdings are
-      // (4 - seat) hands further on, wrapping.
-      static constexpr std::array<int, 4> kFirstTaken = {0, 12, 8, 4};
-      for (int k = 0; k < 16; ++k) {
-        StoreHolding(set, current, k, holdings[(kFirstTaken[seat] + k) % 16]);
-      }
-      CheckHandSizes(set, current);
+      ReadBoard(set, current, [&] {
+        std::string deal(line);
+        std::replace(deal.begin(), deal.end(), ' ', '.');
+        if (deal.size() < 12) Fail(kErrSubscript, "Board " + std::to_string(current) + ": deal tag is too short");
+        static constexpr std::string_view kSeats = "NESW";
+        std::size_t seat = kSeats.find(deal[7]);
+        if (seat == std::string_view::npos) {
+          Fail(kErrInvalidCall, "Board " + std::to_string(current) + ": first seat '" +
+                                    std::string(1, deal[7]) + "' is not N, E, S or W");
+        }
+        auto holdings = Split(Mid(deal, 10, deal.size() - 11), '.');
+        if (holdings.size() < 16) {
+          Fail(kErrSubscript, "Board " + std::to_string(current) + ": deal tag has " +
+                                  std::to_string(holdings.size()) + " holdings, not 16");
+        }
+        // The list starts with the first seat's hand; North's holdings are
+        // (4 - seat) hands further on, wrapping.
+        static constexpr std::array<int, 4> kFirstTaken = {0, 12, 8, 4};
+        for (int k = 0; k < 16; ++k) {
+          StoreHolding(set, current, k, holdings[(kFirstTaken[seat] + k) % 16]);
+        }
+        CheckHandSizes(set, current);
+      });
     }
     // Dealer and vulnerability tags are not kept: both follow from the
     // board number.
@@ -182,19 +197,21 @@ void ParseDlmDeals(std::string_view text, DealSet& set) {
       if (letters.size() < 26) {
         Fail(kErrInputPastEnd, "Board " + std::to_string(board) + ": fewer than 26 letters");
       }
-      ClearBoard(set, board);
-      for (int j = 0; j < 26; ++j) {
-        int n = letters[j] - 'a';
-        if (n < 0 || n > 15) {
-          Fail(kErrSubscript, "Board " + std::to_string(board) + ": letter '" +
-                                  std::string(1, letters[j]) + "' is not a to p");
+      ReadBoard(set, board, [&] {
+        ClearBoard(set, board);
+        for (int j = 0; j < 26; ++j) {
+          int n = letters[j] - 'a';
+          if (n < 0 || n > 15) {
+            Fail(kErrSubscript, "Board " + std::to_string(board) + ": letter '" +
+                                    std::string(1, letters[j]) + "' is not a to p");
+          }
+          AppendCard(set, board, n / 4, 2 * j + 1);
+          AppendCard(set, board, n % 4, 2 * j + 2);
         }
-        AppendCard(set, board, n / 4, 2 * j + 1);
-        AppendCard(set, board, n % 4, 2 * j + 2);
-      }
-      VoidsAsDash(set, board);
-      set.present[board] = true;
-      CheckHandSizes(set, board);
+        VoidsAsDash(set, board);
+        CheckHandSizes(set, board);
+        set.present[board] = true;
+      });
     }
   }
 }
@@ -227,9 +244,11 @@ void ParseDupDeals(std::string_view text, DealSet& set) {
       Fail(kErrSubscript, "Board " + std::to_string(board) + ": " +
                               std::to_string(holdings.size()) + " holdings, not 16");
     }
-    for (int k = 0; k < 16; ++k) StoreHolding(set, board, k, holdings[k]);
-    CheckHandSizes(set, board);
-    set.present[board] = true;
+    ReadBoard(set, board, [&] {
+      for (int k = 0; k < 16; ++k) StoreHolding(set, board, k, holdings[k]);
+      CheckHandSizes(set, board);
+      set.present[board] = true;
+    });
     // The 10-character extension is there when it opens with its Y/N flag;
     // dealing programs also leave it as ten NUL bytes.
     char flag = o + kShortRecord < text.size() ? text[o + kShortRecord] : ' ';
@@ -251,27 +270,29 @@ void ParseBriDeals(std::string_view text, DealSet& set) {
   for (std::size_t i = 0; i < boards; ++i) {
     int board = static_cast<int>(i) + 1;
     if (board > kMaxDealBoards) Fail(kErrSubscript, "The file holds more than 200 boards");
-    ClearBoard(set, board);
-    std::array<bool, 53> named{};
-    for (int c = 0; c < 39; ++c) {
-      char hi = digits[i * kBoardDigits + 2 * c];
-      char lo = digits[i * kBoardDigits + 2 * c + 1];
-      int card = std::isdigit(static_cast<unsigned char>(hi)) && std::isdigit(static_cast<unsigned char>(lo))
-                     ? (hi - '0') * 10 + (lo - '0')
-                     : -1;
-      if (card < 1 || card > 52) {
-        Fail(kErrSubscript, "Board " + std::to_string(board) + ": '" + std::string{hi, lo} +
-                                "' is not a card 01 to 52");
+    ReadBoard(set, board, [&] {
+      ClearBoard(set, board);
+      std::array<bool, 53> named{};
+      for (int c = 0; c < 39; ++c) {
+        char hi = digits[i * kBoardDigits + 2 * c];
+        char lo = digits[i * kBoardDigits + 2 * c + 1];
+        int card = std::isdigit(static_cast<unsigned char>(hi)) && std::isdigit(static_cast<unsigned char>(lo))
+                       ? (hi - '0') * 10 + (lo - '0')
+                       : -1;
+        if (card < 1 || card > 52) {
+          Fail(kErrSubscript, "Board " + std::to_string(board) + ": '" + std::string{hi, lo} +
+                                  "' is not a card 01 to 52");
+        }
+        named[card] = true;
+        AppendCard(set, board, c / 13, card);
       }
-      named[card] = true;
-      AppendCard(set, board, c / 13, card);
-    }
-    for (int card = 1; card <= 52; ++card) {
-      if (!named[card]) AppendCard(set, board, kWest, card);
-    }
-    VoidsAsDash(set, board);
-    CheckHandSizes(set, board);
-    set.present[board] = true;
+      for (int card = 1; card <= 52; ++card) {
+        if (!named[card]) AppendCard(set, board, kWest, card);
+      }
+      VoidsAsDash(set, board);
+      CheckHandSizes(set, board);
+      set.present[board] = true;
+    });
     set.high = board;
   }
   if (digits.size() % kBoardDigits != 0) {

@@ -41,7 +41,9 @@ void WBFContinuousCC(std::vector<int>& table, int half) {
   for (int i = 1; i <= c - 1 && guard < 10'000'000; ++i, ++guard) {
     if (table[i + 1] - table[i] > table[i] - table[i - 1]) {
       ++table[i];
-      i = 0;  // the scan starts again from 1
+      // The scan starts again from 1; every step before i - 1 is untouched
+      // and already passed, so resuming at i - 1 finds the same entry first.
+      i = std::max(0, i - 2);
     }
   }
   if (c >= 1 && table[c] == 200 * half && table[c - 1] == 200 * half) table.pop_back();

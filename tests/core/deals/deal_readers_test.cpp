@@ -108,7 +108,7 @@ struct MalformedCase {
   const char* file_name;
   std::string bytes;
   const char* procedure;
-  int boards_kept;  // boards read before the fault
+  int boards_kept;  // boards read whole before the fault
 };
 
 std::string DupRecord(int low, int high, const std::string& hands_text) {
@@ -135,18 +135,18 @@ std::vector<MalformedCase> MalformedCases() {
       {"board tag without a number", "x.pbn", "[Board \"?\"]\n" + good_deal, "SetDealPBN", 0},
       {"deal tag with too few holdings", "x.pbn",
        "[Board \"1\"]\n" + good_deal + "[Board \"2\"]\n[Deal \"N:65.A53.JT7.AK762 AK87\"]\n",
-       "SetDealPBN", 2},
+       "SetDealPBN", 1},
       {"hand of 14 cards", "x.pbn",
        "[Board \"1\"]\n[Deal \"N:652.A53.JT7.AK762 AK87.QT4.AK98.95 JT9.982.Q53.Q83 Q432.KJ76.64.JT4\"]\n",
-       "SetDealPBN", 1},
+       "SetDealPBN", 0},
       {"card letter that is no rank", "x.pbn",
        "[Board \"1\"]\n[Deal \"N:6X.A53.JT7.AK762 AK87.QT4.AK98.95 JT9.982.Q532.Q83 Q432.KJ76.64.JT4\"]\n",
-       "SetDealPBN", 1},
+       "SetDealPBN", 0},
       {"first seat not a seat", "x.pbn",
        "[Board \"1\"]\n[Deal \"X:65.A53.JT7.AK762 AK87.QT4.AK98.95 JT9.982.Q532.Q83 Q432.KJ76.64.JT4\"]\n",
-       "SetDealPBN", 1},
+       "SetDealPBN", 0},
       {"deal tag before a board", "x.pbn", good_deal, "SetDealPBN", 0},
-      {"short deal tag", "x.pbn", "[Board \"1\"]\n[Deal \"N\"]\n", "SetDealPBN", 1},
+      {"short deal tag", "x.pbn", "[Board \"1\"]\n[Deal \"N\"]\n", "SetDealPBN", 0},
       {"dlm letter outside a-p", "x.dlm",
        "From board=1\nTo board=2\nBoard 01=fokfapmnnkpbcfibeooicpgahi\n"
        "Board 02=dcflcehpbpdgpjchkgcacdgbnq\n",
@@ -156,7 +156,7 @@ std::vector<MalformedCase> MalformedCases() {
       {"dlm board 00", "x.dlm", "Board 00=fokfapmnnkpbcfibeooicpgahi\n", "SetDealDLM", 0},
       {"dlm range above 200", "x.dlm", "From board=1\nTo board=999\n", "SetDealDLM", 0},
       {"dlm letters giving one hand 26 cards", "x.dlm", "Board 01=aaaaaaaaaaaaaaaaaaaaaaaaaa\n",
-       "SetDealDLM", 1},
+       "SetDealDLM", 0},
       {"dup shorter than a record", "x.dup", DupRecord(1, 2, kDupHands).substr(0, 150),
        "SetDealDUP", 0},
       {"dup cut inside the second board", "x.dup",

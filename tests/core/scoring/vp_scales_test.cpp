@@ -157,6 +157,33 @@ TEST(WbfContinuous, TableIsConcaveAndCapped) {
   EXPECT_EQ(ImpsToWBFCVPs(std::nanf(""), 8), 10.0f);
 }
 
+TEST(WbfContinuous, CorrectionMatchesTheRestartingScan) {
+  // The correction as written for the scorer: after each change the scan
+  // starts again from 1.
+  auto restarting = [](std::vector<int> t) {
+    const int c = static_cast<int>(t.size()) - 1;
+    bool changed = true;
+    while (changed) {
+      changed = false;
+      for (int i = 1; i <= c - 1; ++i) {
+        if (t[i + 1] - t[i] > t[i] - t[i - 1]) {
+          ++t[i];
+          changed = true;
+          break;
+        }
+      }
+    }
+    if (c >= 1 && t[c] == 2000 && t[c - 1] == 2000) t.pop_back();
+    return t;
+  };
+  for (int boards = 1; boards <= 64; ++boards) {
+    const auto raw = WBFContinuous(boards, 10);
+    auto fast = raw;
+    WBFContinuousCC(fast, 10);
+    EXPECT_EQ(fast, restarting(raw)) << boards;
+  }
+}
+
 TEST(WbfContinuous, TripleHalfMatchUsesHalfTheBoards) {
   auto table = WBFContinuous(4.0, 5);
   WBFContinuousCC(table, 5);

@@ -1,0 +1,29 @@
+#pragma once
+// Plugs the event details screen into the navigator, over the event
+// session of the run.
+
+#include <memory>
+#include <optional>
+
+#include "app/event_session.h"
+#include "app/navigator.h"
+#include "details/event_codes.h"
+#include "details/list_download.h"
+#include "store/event_list_controller.h"
+
+namespace swisspairs::app {
+
+// What the event screens share for the whole run; filled after start-up.
+struct EventServices {
+  std::unique_ptr<EventSession> session;
+  EventCodeTables event_codes;
+  EventListSortState sort;
+  CurlListDownloader downloader;
+};
+
+// Registers the details screen over `services`, which must outlive the
+// navigator and hold a session before the screen opens.  "OK" and "Cancel"
+// lead to the event menu or back to the event list.
+void RegisterEventDetails(Navigator& navigator, EventServices& services);
+
+}  // namespace swisspairs::app

@@ -1,0 +1,171 @@
+// The deal screen drives its controller: rows per session, import through
+// the planted file chooser, print into the text viewer, OK and Cancel.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "common/prompter.h"
+#include "common/settings_store.h"
+#include "support/temp_folder.h"
+#include "ui/common/text_viewer.h"
+#include "ui/deals/deal_screen.h"
+
+using namespace swisspairs;
+
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(SP_SHARED_TESTDATA_DIR) / "deals";
+
+class FakeEvents : public DealEventAccess {
+ public:
+  EventRecord& Event(int n) override { return records[n]; }
+  bool BackupEvent(int n) override {
+    saved.push_back(n);
+    return true;
+  }
+  std::map<int, EventRecord> records;
+  std::vector<int> saved;
+};
+
+struct World {
+  test::TempFolder tmp;
+  DataPaths paths{tmp.path() / "data"};
+  SettingsStore settings{tmp.path() / "cfg"};
+  ScriptedPrompter prompter;
+  FakeEvents events;
+  World() {
+    EventRecord& master = events.records[3];
+    master.EventKind = kKindMultiSession;
+    master.EventName = "Autumn Swiss";
+    master.Sessions = 2;
+    master.ComponentCount = 2;
+    master.Components[0] = 1;
+    master.Components[1] = 2;
+    events.records[1].EventKind = kKindSection;
+    events.records[1].Session = 1;
+    events.records[2].EventKind = kKindSection;
+    events.records[2].Session = 2;
+    events.records[2].DealFile = "old.bri";
+  }
+};
+
+QPushButton* Button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(name); }
+
+}  // namespace
+
+class DealScreenTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ShowsSessionsAndTheFileTypeFromTheSetting() {
+    World w;
+    w.settings.Save("SP", "ImportDeal", "optType", "3");
+    ui::DealScreen screen(w.events, w.paths, w.settings, w.prompter);
+    QVERIFY(screen.Open(3));
+    QCOMPARE(screen.windowTitle(), QStringLiteral("Autumn Swiss"));
+    QCOMPARE(screen.list()->rowCount(), 2);
+    QCOMPARE(screen.list()->item(0, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(screen.list()->item(1, 1)->text(), QStringLiteral("old.bri"));
+    QVERIFY(screen.findChild<QRadioButton*>("optType3")->isChecked());
+    QVERIFY(screen.findChild<QLabel*>() != nullptr);
+  }
+
+  void ImportsThroughTheChooserAndOkSaves() {
+    World w;
+    ui::DealScreen screen(w.events, w.paths, w.settings, w.prompter);
+    QVERIFY(screen.Open(3));
+    std::string asked_filter;
+    screen.SetFileChooser([&](const std::string& filter, const std::filesystem::path&) {
+      asked_filter = filter;
+      return std::optional<std::filesystem::path>(kFixtures / "sixteen.dup");
+    });
+    screen.findChild<QRadioButton*>("optType1")->click();
+    QTest::mouseClick(Button(screen, "cmdImportDeal"), Qt::LeftButton);
+    QCOMPARE(asked_filter, std::string("DUP Files (*.dup)|*.dup|All Files (*.*)|*.*"));
+    QCOMPARE(screen.list()->item(0, 1)->text(), QStringLiteral("sixteen.dup"));
+    QVERIFY(std::filesystem::exists(w.paths.Deals() / "sixteen.dup"));
+
+    screen.list()->setCurrentCell(1, 0);
+    QTest::mouseClick(Button(screen, "cmdDeleteDeal"), Qt::LeftButton);
+    QCOMPARE(screen.list()->item(1, 1)->text(), QString());
+
+    QSignalSpy closed(&screen, &ui::DealScreen::closed);
+    QTest::mouseClick(Button(screen, "cmdOK"), Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(closed.at(0).at(0).toBool(), true);
+    QCOMPARE(w.events.records[1].DealFile, std::string("sixteen.dup"));
+    QCOMPARE(w.events.records[2].DealFile, std::string());
+    QCOMPARE(w.events.records[3].DealFile, std::string("sixteen.dup"));
+    QCOMPARE(w.events.saved, std::vector<int>{3});
+    QCOMPARE(w.settings.Get("SP", "ImportDeal", "optType"), std::string("1"));
+  }
+
+  void CancelledChooserAndCancelChangeNothing() {
+    World w;
+    ui::DealScreen screen(w.events, w.paths, w.settings, w.prompter);
+    QVERIFY(screen.Open(3));
+    screen.SetFileChooser([](const std::string&, const std::filesystem::path&) {
+      return std::optional<std::filesystem::path>();
+    });
+    QTest::mouseClick(Button(screen, "cmdImportDeal"), Qt::LeftButton);
+    QVERIFY(w.prompter.entries().empty());
+    QSignalSpy closed(&screen, &ui::DealScreen::closed);
+    QTest::mouseClick(Button(screen, "cmdCancel"), Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(closed.at(0).at(0).toBool(), false);
+    QVERIFY(w.events.saved.empty());
+    QCOMPARE(w.events.records[2].DealFile, std::string("old.bri"));
+  }
+
+  void PrintOpensHandsTxtInTheViewerOrSaysTheFileIsMissing() {
+    World w;
+    ui::DealScreen screen(w.events, w.paths, w.settings, w.prompter);
+    QVERIFY(screen.Open(3));
+    screen.list()->setCurrentCell(1, 0);
+    QTest::mouseClick(Button(screen, "cmdPrintDeal"), Qt::LeftButton);
+    QCOMPARE(w.prompter.LastText(), (w.paths.Deals() / "old.bri").string() + " does not exist");
+    QVERIFY(screen.viewer() == nullptr);
+
+    std::filesystem::create_directories(w.paths.Deals());
+    std::filesystem::copy_file(kFixtures / "sixteen.bri", w.paths.Deals() / "old.bri");
+    QTest::mouseClick(Button(screen, "cmdPrintDeal"), Qt::LeftButton);
+    QVERIFY(screen.viewer() != nullptr);
+    QVERIFY(screen.viewer()->editor()->isReadOnly());
+    const QString text = screen.viewer()->text();
+    QVERIFY(text.startsWith("DealFile - "));
+    QVERIFY(text.contains(" Board 16 "));
+    QCOMPARE(screen.viewer()->windowTitle(), QStringLiteral("Hands.txt"));
+  }
+
+  void AnalyseShowsTheDoubleDummyTableOfTheChosenBoard() {
+    World w;
+    std::filesystem::create_directories(w.paths.Deals());
+    std::ofstream(w.paths.Deals() / "one.pbn")
+        << "[Board \"2\"]\n[Deal \"N:AQ63.J7.Q42.AKJ7 T942.T5.KT6.9643 J85.4.AJ8753.Q82 K7.AKQ98632.9.T5\"]\n";
+    w.events.records[1].DealFile = "one.pbn";
+    ui::DealScreen screen(w.events, w.paths, w.settings, w.prompter);
+    QVERIFY(screen.Open(3));
+    QCOMPARE(screen.dd_table()->item(0, 0)->text(), QString());
+    QTest::mouseClick(screen.findChild<QPushButton*>("cmdAnalyse"), Qt::LeftButton);
+    QCOMPARE(screen.board_box()->value(), 2);
+    QCOMPARE(screen.dd_table()->item(0, 2)->text(), QStringLiteral("12"));  // N in diamonds
+    QCOMPARE(screen.dd_table()->item(3, 1)->text(), QStringLiteral("8"));   // W in hearts
+    QCOMPARE(screen.par_label()->text(), QStringLiteral("Par 800  6HX-4 by EW"));
+    screen.board_box()->setValue(1);
+    QCOMPARE(screen.dd_table()->item(0, 2)->text(), QString());
+  }
+};
+
+QTEST_MAIN(DealScreenTest)
+#include "deal_screen_test.moc"
