@@ -183,7 +183,7 @@ void PrintAssignedScores(const EventRecord& section, const BoardRecord& boards, 
 }
 
 void PrintAssignedScoresHtml(const EventRecord& section, const BoardRecord& boards, int first_board,
-                             int last_board, const HtmlColours& colours, LineSink& out) {
+                             int last_board, const AssignedScoreColours& colours, LineSink& out) {
   const std::vector<AssignedLine> lines = AssignedLines(section, boards, first_board, last_board);
   if (!lines.empty()) {
     out.Line("<tr bgcolor=\"" + Escape(colours.heading_background) + "\"><td colspan=\"6\"><font color=\"" +

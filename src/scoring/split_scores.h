@@ -58,7 +58,7 @@ class LineSink {
 };
 
 // Colours of an HTML report's heading row and body rows.
-struct HtmlColours {
+struct AssignedScoreColours {
   std::string heading_background = "#C0C0C0";
   std::string heading_text = "#000000";
   std::string row_background = "#FFFFFF";
@@ -71,6 +71,6 @@ void PrintAssignedScores(const EventRecord& section, const BoardRecord& boards, 
                          LineSink& out);
 // The HTML twin: the same as table rows, then the table is closed.
 void PrintAssignedScoresHtml(const EventRecord& section, const BoardRecord& boards, int first_board,
-                             int last_board, const HtmlColours& colours, LineSink& out);
+                             int last_board, const AssignedScoreColours& colours, LineSink& out);
 
 }  // namespace swisspairs

@@ -224,7 +224,7 @@ TEST_F(SplitScores, PrintedListsInSlotOrderWithinTheBoardRange) {
   EXPECT_TRUE(none.lines.empty());
 
   Lines html;
-  HtmlColours colours;
+  AssignedScoreColours colours;
   colours.heading_background = "#112233";
   PrintAssignedScoresHtml(section_, *boards, 1, 2, colours, html);
   ASSERT_EQ(html.lines.size(), 3u);
