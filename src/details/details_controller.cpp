@@ -203,4 +203,45 @@ bool DetailsController::MayOpenFixedDatums() {
   return true;
 }
 
+std::optional<VpScaleRequest> DetailsController::PrintVpScale() {
+  if (!form_.convert_to_vps) {
+    prompter_.Message("Warning - Convert to VPs tickbox is not set ?", Icon::Warning);
+  }
+  VpScaleRequest request;
+  request.method = form_.scoring_position;
+  request.scale_code = VpScaleCode(form_.vp_scale_position);
+  request.boards_per_match = form_.boards_per_round;
+  // Only the matchpoint methods need a top: 2 x (tables - 1).
+  if (request.method > 1) return request;
+  int tables = form_.tables_override_position;
+  if (tables <= 0 && mode_ == DetailsMode::kSection) tables = form_.section_tables;
+  if (tables <= 0) {
+    auto number = [this](int row) -> std::optional<int> {
+      const std::string& text = form_.sections[static_cast<std::size_t>(row)].tables;
+      if (text.empty() || text.size() > 4 ||
+          !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+      }
+      return std::stoi(text);
+    };
+    if (form_.sections.empty() || !number(0)) {
+      prompter_.Message("Pls enter Section Table values");
+      return std::nullopt;
+    }
+    const int rows = std::min<int>(5, static_cast<int>(form_.sections.size()));
+    tables = 0;
+    for (int row = 0; row < rows; ++row) {
+      const auto value = number(row);
+      if (!value) continue;
+      if (form_.in_sections) {
+        tables = *value;
+        break;
+      }
+      tables += *value;
+    }
+  }
+  request.top = tables > 0 ? 2 * (tables - 1) : 0;
+  return request;
+}
+
 }  // namespace swisspairs

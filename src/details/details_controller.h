@@ -46,6 +46,15 @@ class DetailsEventAccess {
                                            int rounds) = 0;
 };
 
+// What "Print Imp->VP Scale" charts: the scale for the screen's scoring
+// method, VP scale and boards per round, and the board top for matchpoints.
+struct VpScaleRequest {
+  int method = 0;
+  int scale_code = 0;
+  int boards_per_match = 0;
+  int top = 0;  // 0 for the IMP methods
+};
+
 // Where the program goes after a button.
 struct DetailsNext {
   enum class Screen { kStay, kEventMenu, kEventList };
@@ -106,6 +115,9 @@ class DetailsController {
 
   // "Butler Fixed Datums": false after the refusal for a new event.
   bool MayOpenFixedDatums();
+  // "Print Imp->VP Scale": warns when "Convert to VPs" is off; empty after
+  // "Pls enter Section Table values" when the table count cannot be found.
+  std::optional<VpScaleRequest> PrintVpScale();
 
  private:
   void ShowMasterMovement(const EventRecord& master);

@@ -259,6 +259,11 @@ void DetailsScreen::SetButtonHandler(LinkButton button, std::function<void()> ha
   UpdateLinkButtons();
 }
 
+void DetailsScreen::SetPresetDatums(bool on) {
+  controller_.form().fixed_datums = on;
+  fixed_datums_->setChecked(on);
+}
+
 void DetailsScreen::UpdateLinkButtons() {
   for (std::size_t i = 0; i < link_buttons_.size(); ++i) {
     bool enabled = bool(link_handlers_[i]);

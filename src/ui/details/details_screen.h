@@ -44,6 +44,8 @@ class DetailsScreen : public QWidget {
   // Prizes" and "Import Deal" stay disabled while the event is new; "Butler
   // Fixed Datums" refuses a new event itself.
   void SetButtonHandler(LinkButton button, std::function<void()> handler);
+  // Ticks "Preset Butler Datums" (after fixed datums were stored).
+  void SetPresetDatums(bool on);
 
  signals:
   // "OK" or "Cancel" finished: open the event menu for this event.

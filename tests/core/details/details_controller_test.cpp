@@ -1,5 +1,6 @@
 #include "details/details_controller.h"
 
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "core/details/fake_event_access.h"
@@ -378,6 +379,49 @@ TEST_F(DetailsFixture, FixedDatumsWaitForTheNewEventToBeSaved) {
   OpenNew();
   EXPECT_FALSE(controller.MayOpenFixedDatums());
   EXPECT_EQ(prompter.LastText(), "You must save the new event before you can set Fixed Datums");
+}
+
+TEST_F(DetailsFixture, VpScaleTopComesFromOverrideOrSectionTables) {
+  struct Case {
+    int method;
+    int override_tables;
+    bool in_sections;
+    std::vector<std::string> tables;  // first section rows
+    std::optional<int> top;           // empty: refused
+  };
+  const std::vector<Case> cases = {
+      {0, 0, true, {"6", "4"}, 10},         // first section within sections
+      {1, 0, false, {"6", "4", "x"}, 18},   // sum of the numeric rows across the field
+      {0, 8, true, {"6"}, 14},              // the override wins
+      {0, 0, true, {"", "4"}, std::nullopt},
+      {2, 0, true, {""}, 0},                // Butler needs no top
+  };
+  for (const auto& c : cases) {
+    OpenNew();
+    prompter.Clear();
+    controller.form().scoring_position = c.method;
+    controller.form().tables_override_position = c.override_tables;
+    controller.form().in_sections = c.in_sections;
+    controller.form().boards_per_round = 7;
+    for (std::size_t i = 0; i < c.tables.size(); ++i) controller.form().sections[i].tables = c.tables[i];
+    auto request = controller.PrintVpScale();
+    ASSERT_EQ(request.has_value(), c.top.has_value()) << c.method << " " << c.tables[0];
+    if (!request) {
+      EXPECT_EQ(prompter.LastText(), "Pls enter Section Table values");
+      continue;
+    }
+    EXPECT_EQ(request->top, *c.top);
+    EXPECT_EQ(request->boards_per_match, 7);
+    EXPECT_EQ(request->method, c.method);
+  }
+}
+
+TEST_F(DetailsFixture, VpScaleWarnsWhenVpsAreNotConverted) {
+  OpenNew();
+  controller.form().convert_to_vps = false;
+  controller.form().sections[0].tables = "5";
+  ASSERT_TRUE(controller.PrintVpScale().has_value());
+  EXPECT_EQ(prompter.Texts().front(), "Warning - Convert to VPs tickbox is not set ?");
 }
 
 }  // namespace
