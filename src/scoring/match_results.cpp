@@ -65,9 +65,9 @@ MatchVps SetMatchVPs(const ScoringEvent& event, const BoardScores& scores, int s
   }
   const ScoringSection& sec = event.sections[section - 1];
   const EventRecord& rec = *sec.event;
-  const int local_round = round - std::max<int>(rec.FirstRound, 1) + 1;
-  if (local_round < 1 || local_round > kMaxRounds) return shown;
-  const MovementEntry movement = GetMovement(rec, local_round, table);
+  // The movement and the triple tables are kept by event round, so a
+  // section of a later session holds its first round at FirstRound, not 1.
+  const MovementEntry movement = GetMovement(rec, round, table);
   const int m = Present(movement.ns_pair) ? movement.ns_pair : 0;
   const int n = Present(movement.ew_pair) ? movement.ew_pair : 0;
   if (m == 0 && n == 0) return shown;
@@ -84,8 +84,8 @@ MatchVps SetMatchVPs(const ScoringEvent& event, const BoardScores& scores, int s
   }
 
   if (m != 0 && n != 0) {
-    const bool first_triple = rec.TripleTable1[local_round - 1] == table;
-    const bool second_triple = !first_triple && rec.TripleTable2[local_round - 1] == table;
+    const bool first_triple = rec.TripleTable1[round - 1] == table;
+    const bool second_triple = !first_triple && rec.TripleTable2[round - 1] == table;
     const bool triple = first_triple || second_triple;
     int first_board = rec.LowBoard + (movement.board_set - 1) * per_round;
     int last_board = first_board + per_round - 1;

@@ -89,8 +89,9 @@ struct MatchOptions {
 
 // `SetMatchVPs`: computes the match at local table 1..100 of section ordinal
 // 1..n (in event.sections) in event round `round` (the section's FirstRound
-// .. LastRound; the movement is read at the round within the section).  The
-// board values must have been scored first.  Bad numbers do nothing.
+// .. LastRound; the movement and triple tables are read at that event round,
+// the boards from the board set stored there).  The board values must have
+// been scored first.  Bad numbers do nothing.
 MatchVps SetMatchVPs(const ScoringEvent& event, const BoardScores& scores, int section, int table, int round,
                      const MatchOptions& options, MatchTables& tables);
 

@@ -286,5 +286,43 @@ TEST(SetMatchVPs, NothingHappensForAnEmptyTableOrBadNumbers) {
   EXPECT_FLOAT_EQ(mf.tables.round_score(1, 1), 5);
 }
 
+// A section of a second session plays event rounds 3 and 4: its movement and
+// triple tables are kept at those event rounds, while its board sets count
+// from 1 within the session.
+TEST(SetMatchVPs, LaterSessionReadsTheMovementAtTheEventRound) {
+  struct Case {
+    std::string label;
+    bool triple;
+    int16_t boards;
+    float ns_match;
+  };
+  // Tri-1 plays the first half of the set only: boards 1-4, all tops.
+  const std::vector<Case> cases = {
+      {"plain match", false, 8, 52},
+      {"first triple table", true, 4, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    MatchFixture mf(kSwissPairs);
+    EventRecord& sec = mf.fx.section(0);
+    sec.Session = 2;
+    sec.FirstRound = 3;
+    sec.LastRound = 4;
+    mf.Play(3, {1, 1, 2, 1});
+    mf.RankTable(1, 1, k52);
+    if (c.triple) sec.TripleTable1[2] = 1;
+    mf.Compute(1, 3);
+    EXPECT_EQ(mf.tables.boards_played(3, 1), c.boards);
+    EXPECT_FLOAT_EQ(mf.tables.match_score(3, 1), c.ns_match);
+    if (c.triple) {
+      EXPECT_FLOAT_EQ(mf.tables.half_score1(3, 1), 40);
+    } else {
+      EXPECT_FLOAT_EQ(mf.tables.round_score(3, 1), 19);
+    }
+    // Nothing lands in the round the session's round counts as.
+    EXPECT_EQ(mf.tables.boards_played(1, 1), 0);
+  }
+}
+
 }  // namespace
 }  // namespace swisspairs
