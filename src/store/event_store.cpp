@@ -1,5 +1,7 @@
 #include "store/event_store.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 #include "common/error_report.h"
@@ -180,6 +182,50 @@ bool EventStore::BackupEvent(LoadedEvent& ev, int n) {
       changes[2].records[at] = EncodeContractRecord(r.contract);
       changes[3].records[at] = EncodeNamesRecord(r.names);
     }
+    CommitSave(JournalPath(), changes);
+  });
+}
+
+bool EventStore::SaveRecords(const LoadedEvent& ev, const std::vector<RecordChoice>& chosen) {
+  return Guard("SaveRecords", [&] {
+    std::map<int, unsigned> files_of;
+    for (const RecordChoice& c : chosen) {
+      if (c.files == 0) continue;
+      CheckEventNumber(c.event);
+      if (ev.records.find(c.event) == ev.records.end()) {
+        throw SpError(kErrGeneric, "Event " + std::to_string(c.event) + " is not loaded");
+      }
+      files_of[c.event] |= c.files;
+    }
+    if (files_of.empty()) return;
+    std::vector<FileChanges> changes(4);
+    const auto set = files_.EventSet();
+    for (std::size_t f = 0; f < 4; ++f) {
+      changes[f].path = set[f];
+      changes[f].record_size = kRecordSize;
+    }
+    for (const auto& [n, files] : files_of) {
+      const EventRecords& r = ev.records.at(n);
+      const auto at = static_cast<std::size_t>(n);
+      if (files & kSaveEventRecord) {
+        EventRecord rec = r.event;
+        rec.EventNumber = static_cast<std::int16_t>(n);
+        if (n == ev.current_event_number && rec.EventKind == kKindMultiSession &&
+            !ev.session_components.empty()) {
+          // The full list, as BackupEvent would write it.
+          rec.Components.fill(0);
+          const std::size_t count = std::min(ev.session_components.size(), rec.Components.size());
+          std::copy_n(ev.session_components.begin(), count, rec.Components.begin());
+          rec.ComponentCount = static_cast<std::uint8_t>(count);
+        }
+        if (auto bad = CheckEventRecord(rec, n)) throw SpError(kErrCorruptRecord, *bad);
+        changes[0].records[at] = EncodeEventRecord(rec);
+      }
+      if (files & kSaveBoardRecord) changes[1].records[at] = EncodeBoardRecord(r.board);
+      if (files & kSaveContractRecord) changes[2].records[at] = EncodeContractRecord(r.contract);
+      if (files & kSaveNamesRecord) changes[3].records[at] = EncodeNamesRecord(r.names);
+    }
+    std::erase_if(changes, [](const FileChanges& c) { return c.records.empty(); });
     CommitSave(JournalPath(), changes);
   });
 }

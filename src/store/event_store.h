@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/data_folder.h"
 #include "common/prompter.h"
@@ -33,6 +34,16 @@ using ComponentCheck = std::function<bool(const EventRecord& master, int n)>;
 
 // Picks a folder for "Restore Data"; nothing when the user gives up.
 using FolderChooser = std::function<std::optional<std::filesystem::path>()>;
+
+// Which of the four records of one event number a partial save writes.
+inline constexpr unsigned kSaveEventRecord = 1;
+inline constexpr unsigned kSaveBoardRecord = 2;
+inline constexpr unsigned kSaveContractRecord = 4;
+inline constexpr unsigned kSaveNamesRecord = 8;
+struct RecordChoice {
+  int event = 0;
+  unsigned files = 0;
+};
 
 class EventStore {
  public:
@@ -73,6 +84,15 @@ class EventStore {
   // list back first.  Records out of range are refused before anything is
   // written.
   bool BackupEvent(LoadedEvent& ev, int n);
+
+  // Saves only the chosen records of events in memory, all of them as one
+  // crash-safe step (one journal).  `files` of a choice is a mask of
+  // kSaveEventRecord ... kSaveNamesRecord.  The current multi-session
+  // master's Event record is written with its full component list, whatever
+  // session the records in memory are narrowed to.  An event not in memory
+  // or an Event record with values out of range is reported and nothing is
+  // written.  An empty list writes nothing and succeeds.
+  bool SaveRecords(const LoadedEvent& ev, const std::vector<RecordChoice>& chosen);
 
   // Frees slot n of the events file (EventNumber and Components zero, its
   // other bytes and the other files' records kept) and clears it in `index`

@@ -189,6 +189,94 @@ TEST(EventStoreSave, NarrowedMultiSessionMasterIsSavedWithItsFullList) {
   EXPECT_EQ(ComponentList(back.Master().event), (std::vector<int>{1, 2, 3, 4}));
 }
 
+// A partial save writes exactly the chosen records: every other record of
+// the four files keeps its bytes even when it was changed in memory.
+TEST(EventStoreSaveRecords, WritesOnlyTheChosenRecords) {
+  struct Case {
+    const char* name;
+    std::vector<RecordChoice> chosen;
+    bool contract1, board2, event3, names2;  // which in-memory changes reach the files
+  };
+  const std::vector<Case> cases = {
+      {"nothing chosen", {}, false, false, false, false},
+      {"one contract record", {{1, kSaveContractRecord}}, true, false, false, false},
+      {"board of 2 and master event", {{2, kSaveBoardRecord}, {3, kSaveEventRecord}}, false, true, true, false},
+      {"masks of one event merge", {{2, kSaveBoardRecord}, {2, kSaveNamesRecord}}, false, true, false, true},
+      {"all of them", {{1, kSaveContractRecord}, {2, kSaveBoardRecord | kSaveNamesRecord}, {3, kSaveEventRecord}},
+       true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreFixture f;
+    WriteEventFiles(f, {{1, Section(1)}, {2, Section(2)}, {3, MasterOf(3, kKindMultiSection, {1, 2})}}, 3);
+    const auto before = f.Snapshot();
+    LoadedEvent ev;
+    ASSERT_TRUE(f.store_.LoadEvent(ev, 3));
+    ev.At(1).contract.At(5, 2).ScoreCode = 420;
+    ev.At(2).board.At(7, 3).EWPair = 9;
+    ev.At(3).event.ReportNote = "note";
+    ev.At(2).names.SecondPlayer[3] = "Zoë";
+    ev.At(1).event.ReportNote = "never chosen";
+    ASSERT_TRUE(f.store_.SaveRecords(ev, c.chosen)) << f.prompter_.LastText();
+    EXPECT_FALSE(std::filesystem::exists(f.store_.JournalPath()));
+    LoadedEvent back;
+    ASSERT_TRUE(f.store_.LoadEvent(back, 3));
+    EXPECT_EQ(back.At(1).contract.At(5, 2).ScoreCode == 420, c.contract1);
+    EXPECT_EQ(back.At(2).board.At(7, 3).EWPair == 9, c.board2);
+    EXPECT_EQ(back.At(3).event.ReportNote == "note", c.event3);
+    EXPECT_EQ(back.At(2).names.SecondPlayer[3] == "Zoë", c.names2);
+    EXPECT_EQ(back.At(1).event.ReportNote, "");
+    if (c.chosen.empty()) {
+      EXPECT_EQ(f.Snapshot(), before);
+    }
+  }
+}
+
+TEST(EventStoreSaveRecords, RefusesBadChoicesAndBadRecordsWithoutWriting) {
+  struct Case {
+    const char* name;
+    std::vector<RecordChoice> chosen;
+    bool corrupt_event_1;
+  };
+  const std::vector<Case> cases = {
+      {"event not in memory", {{1, kSaveContractRecord}, {5, kSaveBoardRecord}}, false},
+      {"event number out of range", {{1, kSaveContractRecord}, {251, kSaveBoardRecord}}, false},
+      {"record with values out of range", {{2, kSaveContractRecord}, {1, kSaveEventRecord}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreFixture f;
+    WriteEventFiles(f, {{1, Section(1)}, {2, Section(2)}, {3, MasterOf(3, kKindMultiSection, {1, 2})}}, 3);
+    const auto before = f.Snapshot();
+    LoadedEvent ev;
+    ASSERT_TRUE(f.store_.LoadEvent(ev, 3));
+    ev.At(1).contract.At(5, 2).ScoreCode = 420;
+    ev.At(2).contract.At(5, 2).ScoreCode = 420;
+    if (c.corrupt_event_1) ev.At(1).event.Tables = 30000;
+    EXPECT_FALSE(f.store_.SaveRecords(ev, c.chosen));
+    EXPECT_FALSE(f.prompter_.Texts().empty());
+    EXPECT_EQ(f.Snapshot(), before);
+  }
+}
+
+TEST(EventStoreSaveRecords, NarrowedMultiSessionMasterKeepsItsFullListOnDisk) {
+  StoreFixture f;
+  WriteEventFiles(f, {{1, Section(1, 1)}, {2, Section(2, 1)}, {3, Section(3, 2)}, {4, Section(4, 2)},
+                      {6, MasterOf(6, kKindMultiSession, {1, 2, 3, 4})}},
+                  6);
+  LoadedEvent ev;
+  ASSERT_TRUE(f.store_.LoadEvent(ev, 6));
+  SetSession(ev, 2);
+  ev.Master().event.ReportNote = "saved";
+  ASSERT_TRUE(f.store_.SaveRecords(ev, {{6, kSaveEventRecord}}));
+  // Memory stays narrowed; the file has the whole list.
+  EXPECT_EQ(ComponentList(ev.Master().event), (std::vector<int>{3, 4}));
+  LoadedEvent back;
+  ASSERT_TRUE(f.store_.LoadEvent(back, 6));
+  EXPECT_EQ(ComponentList(back.Master().event), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(back.Master().event.ReportNote, "saved");
+}
+
 TEST(EventStoreDelete, FreesTheSlotInTheEventsFileOnly) {
   StoreFixture f;
   WriteEventFiles(f, {{1, Section(1)}, {2, Section(2)}, {3, MasterOf(3, kKindMultiSection, {1, 2})}},
