@@ -1,0 +1,75 @@
+#include "draw/completion.h"
+
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/max_cardinality_matching.hpp>
+
+namespace swisspairs {
+
+namespace {
+
+using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS>;
+using Vertex = boost::graph_traits<Graph>::vertex_descriptor;
+
+// Size of a maximum matching of the pairs, leaving out vertex `skip` and
+// the edges between two pairs after it (skip = -1: none left out).
+std::size_t MaxMatching(const std::vector<int>& pairs, int skip, const CompletionRules& rules) {
+  const int n = static_cast<int>(pairs.size());
+  Graph g(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    if (i == skip) continue;
+    for (int j = i + 1; j < n; ++j) {
+      if (j == skip) continue;
+      if (skip >= 0 && i > skip) continue;  // both after the bye pair
+      if (MayMeet(rules, pairs[static_cast<std::size_t>(i)], pairs[static_cast<std::size_t>(j)])) {
+        boost::add_edge(static_cast<std::size_t>(i), static_cast<std::size_t>(j), g);
+      }
+    }
+  }
+  std::vector<Vertex> mate(static_cast<std::size_t>(n));
+  boost::edmonds_maximum_cardinality_matching(g, &mate[0]);
+  return boost::matching_size(g, &mate[0]);
+}
+
+}  // namespace
+
+bool MayMeet(const CompletionRules& rules, int a, int b) {
+  if (rules.split_field && (a + b) % 2 == 0) return false;
+  return rules.danish || rules.history == nullptr || !rules.history->Met(a, b);
+}
+
+bool Completable(const std::vector<int>& free_pairs, const CompletionRules& rules) {
+  const int n = static_cast<int>(free_pairs.size());
+  if (n == 0) return true;
+  const auto bye = [&](int i) {
+    return rules.history != nullptr && rules.history->HadBye(free_pairs[static_cast<std::size_t>(i)]);
+  };
+  if (n % 2 == 0) return 2 * MaxMatching(free_pairs, -1, rules) == static_cast<std::size_t>(n);
+  if (n == 1) return !bye(0);
+  // Necessary first: with a dummy joined to every pair that may take the
+  // bye, the whole set must have a perfect matching.
+  {
+    std::vector<int> with_dummy = free_pairs;
+    Graph g(static_cast<std::size_t>(n + 1));
+    for (int i = 0; i < n; ++i) {
+      for (int j = i + 1; j < n; ++j) {
+        if (MayMeet(rules, free_pairs[static_cast<std::size_t>(i)], free_pairs[static_cast<std::size_t>(j)])) {
+          boost::add_edge(static_cast<std::size_t>(i), static_cast<std::size_t>(j), g);
+        }
+      }
+      if (i > 0 && !bye(i)) boost::add_edge(static_cast<std::size_t>(i), static_cast<std::size_t>(n), g);
+    }
+    std::vector<Vertex> mate(static_cast<std::size_t>(n + 1));
+    boost::edmonds_maximum_cardinality_matching(g, &mate[0]);
+    if (2 * boost::matching_size(g, &mate[0]) != static_cast<std::size_t>(n + 1)) return false;
+  }
+  // Pairs listed after u must each meet a pair listed before u, so u sits at
+  // or past the middle; the last candidates are the likeliest.
+  for (int u = n - 1; u >= 1; --u) {
+    if (bye(u)) continue;
+    if (n - 1 - u > u) break;
+    if (2 * MaxMatching(free_pairs, u, rules) == static_cast<std::size_t>(n - 1)) return true;
+  }
+  return false;
+}
+
+}  // namespace swisspairs
