@@ -87,6 +87,17 @@ class Search {
         // completed and this dead end would be searched in vain.
         int lo = reopen, hi = j - 1;  // deepest completable table in [lo, hi], if any
         if (!CompletableBefore(lo)) {
+          // The search would come back to the first table it may reopen,
+          // try every opponent there in vain and stop.
+          for (int k = j; k > lo; --k) {
+            std::fill(tried_[static_cast<std::size_t>(k)].begin(), tried_[static_cast<std::size_t>(k)].end(), 0);
+            if (k <= j - 1) Release(k);
+          }
+          Release(lo);
+          const int v = FirstFree();
+          for (int w = v + 1; v >= 0 && w < static_cast<int>(list_.size()); ++w) {
+            if (Allowed(lo, v, w)) tried_[static_cast<std::size_t>(lo)][static_cast<std::size_t>(w)] = 1;
+          }
           return Outcome::kWorkround;
         }
         while (lo < hi) {
