@@ -1,6 +1,7 @@
 #include "scoring/match_results.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/rounding.h"
 #include "scoring/vp_scales.h"
@@ -202,8 +203,9 @@ MatchVps SetMatchVPs(const ScoringEvent& event, const BoardScores& scores, int s
 
   for (const MatchAdjust& adjust : rec.MatchAdjusts) {
     if (adjust.InUse != -1 || adjust.Table != table || adjust.Round != round) continue;
-    if (m != 0) tables.round_score(round, m) += adjust.NSAdjust;
-    if (n != 0) tables.round_score(round, n) += adjust.EWAdjust;
+    // An adjustment that is not a number (a damaged record) counts as 0.
+    if (m != 0 && std::isfinite(adjust.NSAdjust)) tables.round_score(round, m) += adjust.NSAdjust;
+    if (n != 0 && std::isfinite(adjust.EWAdjust)) tables.round_score(round, n) += adjust.EWAdjust;
   }
   return shown;
 }
