@@ -9,9 +9,14 @@ void CliPrompter::Message(std::string_view text, Icon icon) {
   err_ << text << '\n';
 }
 
-Answer CliPrompter::Ask(std::string_view text, Buttons, Answer default_answer, Icon) {
+Answer CliPrompter::Ask(std::string_view text, Buttons buttons, Answer default_answer, Icon) {
   err_ << text << '\n';
   if (yes_) {
+    // --yes goes on: OK for an OK/Cancel question, Yes for the others.
+    if (buttons == Buttons::OkCancel) {
+      err_ << "(answered OK by --yes)\n";
+      return Answer::Ok;
+    }
     err_ << "(answered Yes by --yes)\n";
     return Answer::Yes;
   }

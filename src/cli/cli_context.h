@@ -18,8 +18,8 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
 
-// Messages go to standard error; a question is answered Yes with --yes and
-// refused (its default when that is No, else No) without it.
+// Messages go to standard error; a question is answered with --yes (OK for
+// an OK/Cancel question, else Yes) and refused (its default when that is No, else No) without it.
 class CliPrompter : public Prompter {
  public:
   CliPrompter(std::ostream& err, bool yes) : err_(err), yes_(yes) {}
