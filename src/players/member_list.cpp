@@ -43,7 +43,7 @@ std::filesystem::path MemberListPath(std::string_view nbo, const std::filesystem
   return downloads / *name;
 }
 
-std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
+std::vector<std::string> ReadExternalLines(const std::filesystem::path& path) {
   std::vector<std::string> lines;
   std::ifstream in(path, std::ios::binary);
   if (!in) return lines;

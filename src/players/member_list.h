@@ -22,7 +22,7 @@ std::filesystem::path MemberListPath(std::string_view nbo, const std::filesystem
 // The lines of a text file: LF or CR LF endings; a final line end does not
 // start another line.  Read as UTF-8 when valid, else Windows-1252.
 // Nothing (not an error) when the file cannot be read.
-std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
+std::vector<std::string> ReadExternalLines(const std::filesystem::path& path);
 
 // A line split at commas into at most `max_fields` fields (the last one
 // keeps any further commas), each trimmed with its double quotes removed.

@@ -41,7 +41,7 @@ void NameDictionaries::SetDictPDList(const std::vector<PlayerRecord>& records) {
 void NameDictionaries::SetDictNBOList(const std::filesystem::path& member_list) {
   members_.clear();
   if (member_list.empty()) return;
-  std::vector<std::string> lines = ReadTextLines(member_list);
+  std::vector<std::string> lines = ReadExternalLines(member_list);
   if (!lines.empty()) lines.pop_back();  // the last line is never read
   members_.reserve(lines.size());
   for (const std::string& line : lines) {
