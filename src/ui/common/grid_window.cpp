@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/common/column_fit.h"
+
 namespace swisspairs::ui {
 namespace {
 
@@ -42,7 +44,7 @@ GridWindow::GridWindow(const GridTable& table, QWidget* parent) : QDialog(parent
   view_->setModel(&model_);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->verticalHeader()->hide();
-  view_->resizeColumnsToContents();
+  KeepColumnsFitted(*view_);
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* print_button = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::ActionRole);
@@ -54,7 +56,7 @@ GridWindow::GridWindow(const GridTable& table, QWidget* parent) : QDialog(parent
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(view_);
   layout->addWidget(buttons);
-  resize(900, 500);
+  ResizeToFit(*this, *view_, std::clamp(int(table_.rows.size()), 8, 25));
 }
 
 void GridWindow::print() {

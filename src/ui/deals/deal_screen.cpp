@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/common/column_fit.h"
 #include "ui/common/text_viewer.h"
 
 namespace swisspairs::ui {
@@ -54,6 +55,7 @@ DealScreen::DealScreen(DealEventAccess& events, DataPaths paths, SettingsStore& 
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->verticalHeader()->hide();
+  KeepColumnsFitted(*list_);
   connect(list_, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row >= 0) controller_.SelectRow(row);
     ShowBoard();
@@ -109,6 +111,7 @@ DealScreen::DealScreen(DealEventAccess& events, DataPaths paths, SettingsStore& 
   dd_table_->setHorizontalHeaderLabels({"S", "H", "D", "C", "NT"});
   dd_table_->setVerticalHeaderLabels({"N", "E", "S", "W"});
   dd_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  KeepColumnsFitted(*dd_table_);
   par_ = new QLabel(dd_frame);
   dd_layout->addLayout(dd_top);
   dd_layout->addWidget(dd_table_);

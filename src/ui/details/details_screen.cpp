@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/common/column_fit.h"
 #include "ui/details/club_lookup_dialog.h"
 
 namespace swisspairs::ui {
@@ -145,6 +146,10 @@ void DetailsScreen::BuildLayout() {
   sections_->setObjectName(QStringLiteral("msgSections"));
   sections_->setHorizontalHeaderLabels({QStringLiteral("Section"), QStringLiteral("Tables")});
   sections_->installEventFilter(this);
+  // Typed cells keep room for three digits even while empty.
+  const int three_digits = sessions_->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+  KeepColumnsFitted(*sessions_, std::vector<int>(std::size_t(kSessionColumns), three_digits));
+  KeepColumnsFitted(*sections_, {0, three_digits});
   boards_per_round_ = new QComboBox(movement_);
   boards_per_round_->setObjectName(QStringLiteral("cboBoardsPerRound"));
   for (int b = kMinBoardsPerRound; b <= kMaxBoardsPerRound; ++b) {

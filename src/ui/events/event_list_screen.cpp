@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/common/column_fit.h"
 #include "ui/common/grid_window.h"
 
 namespace swisspairs::ui {
@@ -20,8 +21,8 @@ namespace {
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// Twips to pixels at the usual 15 twips a pixel.
-int Pixels(int twips) { return twips / 15; }
+// Rows the list shows when the window first opens.
+constexpr int kFirstShownRows = 20;
 
 }  // namespace
 
@@ -47,10 +48,10 @@ EventListScreen::EventListScreen(EventListSource& source, EventListSortState& so
   list_->verticalHeader()->hide();
   list_->setSortingEnabled(false);  // the controller sorts
   list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  const auto& twips = EventListColumnTwips();
-  for (int c = 0; c < kEventListColumnCount; ++c)
-    if (twips[std::size_t(c)] > 0) list_->setColumnWidth(c, Pixels(twips[std::size_t(c)]));
   list_->setColumnHidden(kColRevDate, true);
+  // The column widths of the list's first design were set for another
+  // desktop's font; here each column fits its header and its widest entry.
+  KeepColumnsFitted(*list_);
   list_->horizontalHeader()->setSectionsClickable(true);
   connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     PullSelection();
@@ -93,6 +94,7 @@ EventListScreen::EventListScreen(EventListSource& source, EventListSortState& so
   connect(help, &QShortcut::activated, this, &EventListScreen::showHelp);
 
   Reload();
+  ResizeToFit(*this, *list_, kFirstShownRows);
 }
 
 QPushButton* EventListScreen::AddButton(const char* object_name, const QString& text) {

@@ -13,14 +13,18 @@
 #include <QVBoxLayout>
 
 #include "scoring/vp_chart.h"
+#include "ui/common/column_fit.h"
 #include "ui/common/grid_window.h"
 
 namespace swisspairs::ui {
 namespace {
 
-// Column widths of the grid in twips, as pixels at 15 twips a pixel.
+// Least widths of the grid's columns in twips (15 to a pixel), so the datum
+// columns leave room to type; wider text widens them.
 constexpr int kTwipsPerPixel = 15;
 constexpr int kColumnTwips[] = {700, 1500, 1500};
+// Rows the grid shows when the window first opens.
+constexpr int kFirstShownRows = 16;
 
 QTableWidgetItem* CentredItem(const std::string& text) {
   auto* item = new QTableWidgetItem(QString::fromStdString(text));
@@ -50,7 +54,9 @@ DatumScreen::DatumScreen(EventRecord& master, std::vector<EventRecord*> sections
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  for (int c = 0; c < 3; ++c) grid_->setColumnWidth(c, kColumnTwips[c] / kTwipsPerPixel);
+  std::vector<int> minimum_widths;
+  for (int twips : kColumnTwips) minimum_widths.push_back(twips / kTwipsPerPixel);
+  KeepColumnsFitted(*grid_, std::move(minimum_widths));
   grid_->installEventFilter(this);
 
   editor_ = new QLineEdit(grid_->viewport());
@@ -90,6 +96,7 @@ DatumScreen::DatumScreen(EventRecord& master, std::vector<EventRecord*> sections
   connect(cancel_button, &QPushButton::clicked, this, &DatumScreen::cancel);
   Refresh();
   if (grid_->rowCount() > 0) grid_->setCurrentCell(0, 1);
+  ResizeToFit(*this, *grid_, kFirstShownRows);
 }
 
 void DatumScreen::Refresh() {
