@@ -54,9 +54,21 @@ T FromScaled(bool negative, std::int64_t magnitude, int decimals) {
   return result;
 }
 
+// Whole numbers this small print exactly in either type's digits, so they
+// are already exact at any number of decimals and rounding gives them back
+// unchanged (zero as +0, as the decimal path writes it).  Scores, counts and
+// matchpoints are mostly whole, and this spares them the decimal round trip.
+constexpr double kExactWhole = 1e6;
+
+template <typename T>
+bool IsSmallWhole(T value) {
+  return std::fabs(value) < T(kExactWhole) && value == std::trunc(value);
+}
+
 template <typename T>
 T RoundDecimal(T value, int decimals, Mode mode, int significant) {
   if (!std::isfinite(value)) return value;
+  if (IsSmallWhole(value)) return value == 0 ? T(0) : value;
   if (decimals < 0) decimals = 0;
   const Decimal d = ToDecimal(value, significant);
   const int drop = -(d.exponent + decimals);  // decimal digits to drop
@@ -130,6 +142,9 @@ bool ToScaled(T value, int decimals, int significant, std::int64_t& scaled) {
 template <typename T>
 T RoundAboutMidpointImpl(T value, int decimals, T midpoint, int significant) {
   if (!std::isfinite(value) || !std::isfinite(midpoint)) return value;
+  // A whole value about a whole or half mid-point: the mirrored rounding
+  // below is exact and gives the value back.
+  if (IsSmallWhole(value) && IsSmallWhole(T(midpoint + midpoint))) return value == 0 ? T(0) : value;
   if (decimals < 0) decimals = 0;
   if (value >= midpoint) {
     return RoundDecimal(value, decimals, value > midpoint ? Mode::kHalfUp : Mode::kHalfDown,

@@ -137,5 +137,35 @@ TEST(Rounding, NonFiniteValuesComeBackUnchanged) {
   EXPECT_TRUE(std::isnan(FloorDecimal(std::numeric_limits<double>::quiet_NaN())));
 }
 
+// Whole numbers take a short cut; it must give exactly what the decimal
+// path gives: the value itself, zero as +0, and nothing changes for values a
+// hair away from whole or beyond the short cut's range.
+TEST(Rounding, WholeNumbersComeBackExactlyInEveryMode) {
+  for (double whole : {1.0, -1.0, 7.0, -620.0, 862.0, 999999.0, -999999.0, 1000000.0, 123456789.0}) {
+    for (int decimals : {0, 1, 2, 4}) {
+      EXPECT_EQ(RoundHalfAway(whole, decimals), whole) << whole;
+      EXPECT_EQ(RoundHalfEven(whole, decimals), whole) << whole;
+      EXPECT_EQ(RoundAboutMidpoint(whole, decimals, 431.0), whole) << whole;
+      EXPECT_EQ(RoundAboutMidpoint(whole, decimals, 430.5), whole) << whole;
+      EXPECT_EQ(RoundHalfAway(static_cast<float>(whole), decimals), static_cast<float>(whole)) << whole;
+    }
+    EXPECT_EQ(FloorDecimal(whole), whole);
+  }
+  for (double zero : {0.0, -0.0}) {
+    EXPECT_FALSE(std::signbit(RoundHalfAway(zero, 4)));
+    EXPECT_FALSE(std::signbit(RoundHalfEven(static_cast<float>(zero), 2)));
+    EXPECT_FALSE(std::signbit(RoundAboutMidpoint(zero, 4, 5.0)));
+    EXPECT_FALSE(std::signbit(FloorDecimal(zero)));
+  }
+  const std::vector<DoubleCase> near_whole = {
+      {2.99995, 4, 3.0},  // the decimal 2.99995 rounds up to 3
+      {-2.99995, 4, -3.0},
+      {999999.5, 0, 1000000.0},
+      {1000000.5, 0, 1000001.0},
+      {0.00005, 4, 0.0001},
+  };
+  for (const DoubleCase& c : near_whole) EXPECT_EQ(RoundHalfAway(c.value, c.decimals), c.expected) << c.value;
+}
+
 }  // namespace
 }  // namespace swisspairs
