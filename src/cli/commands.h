@@ -26,6 +26,8 @@ int RunDeal(CliContext& ctx);
 // calc SUBCOMMAND ...: scores, score entries, legality, IMPs, VPs, VP charts.
 int RunCalc(CliContext& ctx);
 int RunEvents(CliContext& ctx);
+// scores show|enter|adjust|clear|missing|options: score entry.
+int RunScores(CliContext& ctx);
 // "calc board": one board scored over a list of results (args after "board").
 int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args);
 

@@ -34,6 +34,7 @@ constexpr std::array kCommands = {
     Command{"deal", swisspairs::cli::RunDeal, "show, print or analyse a hand-record file"},
     Command{"calc", swisspairs::cli::RunCalc, "scores, legality, IMPs, VPs and VP charts"},
     Command{"events", swisspairs::cli::RunEvents, "list every event (the event list's columns)"},
+    Command{"scores", swisspairs::cli::RunScores, "score entry: show | enter | adjust | clear | missing | options"},
 };
 
 std::filesystem::path ExecutableFolder() {
