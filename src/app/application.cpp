@@ -95,6 +95,7 @@ int RunApplication(QApplication& qt_app) {
     services.session = std::make_unique<EventSession>(state, prompter, settings);
     RegisterEventList(navigator, *services.session, services.sort);
     RegisterEventDetails(navigator, services);
+    if (score_tables) RegisterScoreEntry(navigator, services, *score_tables);
     const QString icon = QString::fromStdString((state.program_folder / "Rvo.ico").string());
     if (QFileInfo::exists(icon)) qt_app.setWindowIcon(QIcon(icon));
 

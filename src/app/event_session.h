@@ -12,6 +12,7 @@
 #include "common/prompter.h"
 #include "common/settings_store.h"
 #include "details/details_controller.h"
+#include "scoring/score_entry.h"
 #include "store/event_list_controller.h"
 #include "store/loaded_event.h"
 #include "store/startup/bos_start.h"
@@ -22,6 +23,7 @@ namespace swisspairs {
 // macros ("slots"), and every screen includes this header after Qt's.
 class EventStore;
 class StoreDetailsAccess;
+class StoreScoreEntryAccess;
 }  // namespace swisspairs
 
 namespace swisspairs::app {
@@ -40,6 +42,11 @@ class EventSession : public EventListSource, public BosEventAccess {
   const std::string& heading() const { return loaded_.heading; }
   // The details screen's view of the same store and loaded event.
   DetailsEventAccess& details();
+
+  // The score-entry screen's view of the same store and loaded event, and
+  // the list positions it had when it was last left in this run.
+  ScoreEntryAccess& score_entry();
+  ScoreEntryMemory& score_memory() { return score_memory_; }
 
   // BackupData: the new backup folder, or nullopt after the store's message.
   std::optional<std::filesystem::path> BackupData();
@@ -67,6 +74,8 @@ class EventSession : public EventListSource, public BosEventAccess {
   std::unique_ptr<EventStore> store_;
   LoadedEvent loaded_;
   std::unique_ptr<StoreDetailsAccess> details_;
+  std::unique_ptr<StoreScoreEntryAccess> score_entry_;
+  ScoreEntryMemory score_memory_;
 };
 
 }  // namespace swisspairs::app

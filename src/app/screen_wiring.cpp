@@ -9,6 +9,7 @@
 #include "ui/deals/deal_screen.h"
 #include "ui/details/details_screen.h"
 #include "ui/scoring/datum_screen.h"
+#include "ui/scoring/scores_screen.h"
 #include "ui/events/event_list_screen.h"
 
 namespace swisspairs::app {
@@ -108,6 +109,17 @@ void RegisterEventDetails(Navigator& navigator, EventServices& services) {
         list->SelectEvents({selected});
       }
     });
+    return screen;
+  });
+}
+
+void RegisterScoreEntry(Navigator& navigator, EventServices& services, const ScoreTables& tables) {
+  navigator.Register(ScreenId::kEnterScores, [&services, &tables](Navigator& nav) -> QWidget* {
+    if (!services.session || services.session->current_event() < 1) return nullptr;
+    AppContext& context = nav.context();
+    auto* screen = new ui::ScoresScreen(services.session->score_entry(), tables, context.prompter, context.settings,
+                                        &services.session->score_memory());
+    QObject::connect(screen, &ui::ScoresScreen::returnRequested, &nav, [&nav] { nav.Show(ScreenId::kEventMenu); });
     return screen;
   });
 }

@@ -9,6 +9,7 @@
 #include "app/navigator.h"
 #include "details/event_codes.h"
 #include "details/list_download.h"
+#include "scoring/score_tables.h"
 #include "store/event_list_controller.h"
 
 namespace swisspairs::app {
@@ -25,5 +26,10 @@ struct EventServices {
 // navigator and hold a session before the screen opens.  "OK" and "Cancel"
 // lead to the event menu or back to the event list.
 void RegisterEventDetails(Navigator& navigator, EventServices& services);
+
+// Registers the score-entry screen ("Enter Scores" on the event menu) over
+// the event session; `tables` must outlive the navigator.  "Return" leads
+// back to the event menu.
+void RegisterScoreEntry(Navigator& navigator, EventServices& services, const ScoreTables& tables);
 
 }  // namespace swisspairs::app

@@ -1,0 +1,234 @@
+// Drives the score-entry screen offscreen: typed scores and contracts,
+// Enter-repeat, the row wrap, commands A, F, W, S, N and P, an adjust pick,
+// Auto Next Table, Clear All Scores, the side windows and Return.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "common/prompter.h"
+#include "common/settings_store.h"
+#include "core/scoring/scoring_fixture.h"
+#include "scoring/score_entry.h"
+#include "store/numbering.h"
+#include "support/temp_folder.h"
+#include "ui/common/grid_window.h"
+#include "ui/scoring/scores_screen.h"
+
+using namespace swisspairs;
+using swisspairs::ui::ScoresScreen;
+
+namespace {
+
+class FixtureAccess : public ScoreEntryAccess {
+ public:
+  explicit FixtureAccess(test::ScoringFixture& f) : f_(f) {}
+  ScoringEvent SessionView(int) override { return f_.View(); }
+  bool SaveRecords(const ScoringEvent&, const ChangedRecords&) override {
+    ++saves;
+    return true;
+  }
+  std::string Caption() override { return "Event 1   Club Swiss"; }
+  int saves = 0;
+
+ private:
+  test::ScoringFixture& f_;
+};
+
+}  // namespace
+
+class ScoresScreenTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::TempFolder> temp_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<test::ScoringFixture> f_;
+  std::unique_ptr<FixtureAccess> access_;
+  ScoreTables tables_;
+  ScriptedPrompter prompter_;
+  ScoreEntryMemory memory_;
+
+  std::unique_ptr<ScoresScreen> Make() {
+    temp_ = std::make_unique<test::TempFolder>();
+    settings_ = std::make_unique<SettingsStore>(temp_->path());
+    f_ = std::make_unique<test::ScoringFixture>(std::vector<int>{3});
+    EventRecord& rec = f_->section(0);
+    rec.SectionName = "A";
+    rec.BoardsPerRound = 4;
+    rec.Boards = 8;
+    rec.LastRound = 2;
+    for (int t = 1; t <= 3; ++t) {
+      const auto ns = static_cast<int16_t>(t), ew = static_cast<int16_t>(t + 3);
+      SetMovement(rec, 1, t, {ns, ew, 1});
+      for (int b = 1; b <= 4; ++b) f_->boards(0).At(b, t) = {ns, ew, 0};
+    }
+    access_ = std::make_unique<FixtureAccess>(*f_);
+    prompter_.Clear();
+    auto screen = std::make_unique<ScoresScreen>(*access_, tables_, prompter_, *settings_, &memory_);
+    screen->show();
+    return screen;
+  }
+  static QPushButton* Button(QWidget* w, const QString& text) {
+    for (auto* b : w->findChildren<QPushButton*>()) {
+      if (b->text() == text) return b;
+    }
+    return nullptr;
+  }
+  static QString Cell(ScoresScreen& s, int row, int column) { return s.grid()->item(row, column)->text(); }
+  static void Type(ScoresScreen& s, const QString& text) {
+    QTest::keyClicks(s.editor(), text);
+    QTest::keyClick(s.editor(), Qt::Key_Return);
+  }
+  int Code(int board, int table = 1) { return f_->contracts(0).At(board, table).ScoreCode; }
+
+ private Q_SLOTS:
+  void typesScoresContractsAndRepeats() {
+    auto s = Make();
+    QCOMPARE(s->windowTitle(), QString("Event 1   Club Swiss"));
+    QCOMPARE(s->grid()->rowCount(), 4);
+    QCOMPARE(s->grid()->horizontalHeaderItem(7)->text(), QString("NSmp"));
+    QCOMPARE(s->top_label()->text(), QString("Top = 4"));
+    QCOMPARE(s->quick_tables()->columnCount(), 2);
+    Type(*s, "4s=n");
+    QCOMPARE(Code(1), 420);
+    QCOMPARE(Cell(*s, 0, 2), QString("4S="));
+    QCOMPARE(Cell(*s, 0, 5), QString("420"));
+    QCOMPARE(s->controller().current_row(), 1);
+    // Enter on the empty, blank row repeats: scored vulnerable on board 2.
+    QTest::keyClick(s->editor(), Qt::Key_Return);
+    QCOMPARE(Code(2), 620);
+    // "100" then the minus key.
+    QTest::keyClicks(s->editor(), "100-");
+    QCOMPARE(Code(3), -100);
+    QCOMPARE(Cell(*s, 2, 6), QString("100"));
+    // A refused entry keeps the row and shows the message.
+    Type(*s, "7610");
+    QCOMPARE(prompter_.LastText(), std::string("Illegal Score"));
+    QCOMPARE(s->controller().current_row(), 3);
+    QCOMPARE(s->editor()->text(), QString());
+    // Down from the last row wraps to the first, up wraps back.
+    QTest::keyClick(s->editor(), Qt::Key_Down);
+    QCOMPARE(s->controller().current_row(), 0);
+    QTest::keyClick(s->editor(), Qt::Key_Up);
+    QCOMPARE(s->controller().current_row(), 3);
+    QVERIFY(access_->saves >= 3);
+  }
+
+  void commandsAnswerThroughThePrompter() {
+    auto s = Make();
+    Type(*s, "420");
+    s->controller().SetCurrentRow(0);
+    prompter_.PlanAnswers({Answer::Yes});
+    QTest::keyClick(s->editor(), 'a');
+    QCOMPARE(prompter_.LastText(), std::string("Pls confirm Arrowswitch"));
+    QCOMPARE(int(f_->boards(0).At(1, 1).NSPair), 4);
+    QVERIFY(Cell(*s, 0, 7).startsWith("A"));
+    // F on the scored board, again to undo.
+    s->controller().SetCurrentRow(0);
+    QTest::keyClick(s->editor(), 'f');
+    QCOMPARE(Code(1), 420 - 20000);
+    QCOMPARE(Cell(*s, 0, 5), QString("420 F"));
+    // W from the box, S shows it back.
+    s->weighted_percent(0)->setCurrentText("50");
+    s->weighted_score(0)->setText("110");
+    s->weighted_side(0)->setCurrentText("Both");
+    s->weighted_percent(1)->setCurrentText("50");
+    s->weighted_score(1)->setText("-100");
+    s->weighted_side(1)->setCurrentText("Both");
+    s->controller().SetCurrentRow(1);
+    QTest::keyClick(s->editor(), 'w');
+    QCOMPARE(Code(2), 8001);
+    QCOMPARE(Cell(*s, 1, 5), QString("Artf"));
+    s->weighted_score(0)->clear();
+    s->weighted_score(1)->clear();
+    s->controller().SetCurrentRow(1);
+    QTest::keyClick(s->editor(), 's');
+    QCOMPARE(s->weighted_score(1)->text(), QString("-100"));
+    QCOMPARE(s->controller().current_row(), 1);
+    // N and P move between tables, wrapping.
+    QTest::keyClick(s->editor(), 'p');
+    QCOMPARE(s->table_list()->currentText(), QString("3"));
+    QTest::keyClick(s->editor(), '*');
+    QCOMPARE(s->table_list()->currentText(), QString("1"));
+    QTest::keyClick(s->editor(), 'n');
+    QCOMPARE(s->controller().table(), 2);
+    // Clear All Scores: No keeps, Yes clears.
+    s->controller().SelectTable(1);
+    prompter_.PlanAnswers({Answer::No});
+    Button(s.get(), "Clear All Scores")->click();
+    QCOMPARE(Code(2), 8001);
+    prompter_.PlanAnswers({Answer::Yes});
+    Button(s.get(), "Clear All Scores")->click();
+    QCOMPARE(Code(1), 1);
+    QCOMPARE(Code(2), 1);
+    QCOMPARE(Cell(*s, 1, 5), QString());
+  }
+
+  void adjustPickAutoNextAndReturn() {
+    auto s = Make();
+    for (const char* text : {"110", "110", "110", "110"}) Type(*s, text);
+    // An adjust pick stores the match adjustment.
+    s->ns_adjust()->setCurrentText("2");
+    Q_EMIT s->ns_adjust()->activated(s->ns_adjust()->currentIndex());
+    QCOMPARE(int(f_->section(0).MatchAdjusts[0].InUse), -1);
+    QCOMPARE(f_->section(0).MatchAdjusts[0].NSAdjust, 2.0f);
+    QCOMPARE(s->match_grid()->item(0, 3)->text(), QString("2"));
+    // Auto Next Table: the last board of table 2 offers table 3.
+    s->option(1)->setChecked(true);
+    s->controller().SelectTable(2);
+    for (const char* text : {"110", "110", "110"}) Type(*s, text);
+    prompter_.PlanAnswers({Answer::Yes});
+    Type(*s, "110");
+    QCOMPARE(prompter_.LastText(), std::string("Move to next unscored Table?"));
+    QCOMPARE(s->controller().table(), 3);
+    QCOMPARE(s->table_list()->currentText(), QString("3"));
+    // Side windows.
+    Button(s.get(), "Missing Scores")->click();
+    auto* missing = s->findChild<ui::MissingScoresWindow*>();
+    QVERIFY(missing != nullptr);
+    QCOMPARE(missing->model()->rowCount(), 4);
+    QCOMPARE(missing->model()->index(0, 0).data().toString(), QString("A -  3"));
+    missing->round_data()->setChecked(true);
+    QCOMPARE(missing->model()->rowCount(), 12);
+    QCOMPARE(missing->entries()->text(), QString("Entries 12"));
+    missing->model()->SortBy(0);
+    missing->model()->SortBy(0);
+    QCOMPARE(missing->model()->index(0, 0).data().toString(), QString("A -  3"));
+    Button(s.get(), "Print Scores")->click();
+    auto* print = s->findChild<ui::GridWindow*>();
+    QVERIFY(print != nullptr);
+    QCOMPARE(print->table().title, std::string("Session 1 Section A Round 1 Table 3"));
+    Button(s.get(), "Score Entry Help")->click();
+    bool help_found = false;
+    for (auto* grid : s->findChildren<QTableWidget*>()) {
+      if (grid->rowCount() == 24 && grid->columnCount() == 2) help_found = true;
+    }
+    QVERIFY(help_found);
+    if (const char* dir = std::getenv("SP_SCREENSHOT_DIR")) {
+      s->controller().SelectTable(1);
+      s->controller().SetCurrentRow(0);
+      QTest::keyClick(s->editor(), Qt::Key_Down);
+      s->grab().save(QString(dir) + "/scores_screen.png");
+      missing->grab().save(QString(dir) + "/missing_scores.png");
+    }
+    // Return writes the options and remembers the positions.
+    s->option(0)->setChecked(true);
+    QSignalSpy back(s.get(), &ScoresScreen::returnRequested);
+    Button(s.get(), "Return")->click();
+    QCOMPARE(back.count(), 1);
+    QCOMPARE(settings_->Get("KVD", "Scoring", "Autoboard"), std::string("1"));
+    QCOMPARE(settings_->Get("KVD", "Scoring", "NoTrailZeros"), std::string("1"));
+    QCOMPARE(memory_.section_position, 1);
+  }
+};
+
+QTEST_MAIN(ScoresScreenTest)
+#include "scores_screen_test.moc"
