@@ -197,6 +197,77 @@ TEST(ScoreEntryTyping, EntriesAreDecodedCheckedAndShown) {
   }
 }
 
+// The help's decoding examples as stored: score code, contract code (the
+// undoubled, doubled and redoubled blocks of 35), declarer, result code
+// (1..13 down, 14 made, 15.. over) and lead code.
+TEST(ScoreEntryTyping, HelpExamplesStoreTheirCodes) {
+  struct Case {
+    std::string text;
+    bool us_style;
+    int score, contract, result, lead;
+    std::string declarer;
+  };
+  const std::vector<Case> cases = {
+      {"1N+1W6H", false, -120, 6, 15, 83, "W"},   {"4H=S AC", false, 420, 19, 14, 65, "S"},
+      {"3Nx-2N", false, -300, 51, 2, 0, "N"},     {"2S10E", false, -170, 10, 16, 0, "E"},
+      {"6Dxx13W", false, -1580, 98, 15, 0, "W"},  {"3NT**-2E", false, 600, 86, 2, 0, "E"},
+      {"1N2N", true, 120, 6, 15, 0, "N"},         {"4H4SS3", true, 420, 19, 14, 41, "S"},
+      {"6Dx-2N", true, -300, 63, 2, 0, "N"},      {"4S=N", false, 420, 20, 14, 0, "N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ScoreEntrySettings settings;
+    settings.entry.us_style = c.us_style;
+    Desk d(kSwissPairs, settings);
+    d.Type(0, c.text);
+    EXPECT_EQ(d.Slot(1).ScoreCode, c.score);
+    EXPECT_EQ(d.Slot(1).ContractCode, c.contract);
+    EXPECT_EQ(d.Slot(1).Declarer, c.declarer);
+    EXPECT_EQ(d.f.boards(0).At(1, 1).ResultCode, c.result);
+    EXPECT_EQ(d.Slot(1).LeadCode, c.lead);
+  }
+}
+
+TEST(ScoreEntryGrid, ButlerDatumAndTheHalfMatchOfATriple) {
+  Desk butler(kButler);
+  butler.f.SetCodes(0, 1, {1, 420, 400, -100});
+  butler.Type(0, "450");
+  ASSERT_TRUE(butler.Row(1).datum.has_value());
+  EXPECT_EQ(butler.Row(1).cells[9], std::to_string(*butler.Row(1).datum));
+  EXPECT_NE(*butler.Row(1).datum, 0);
+  EXPECT_EQ(butler.Row(2).cells[9], "0");
+  Desk pairs;
+  EXPECT_EQ(pairs.Row(1).cells[9], "");
+
+  // Tables 2 and 3 form the round's triple: pair 2 sits NS at both, the
+  // first half (boards 1-2) against 6, the second (boards 3-4) against 7.
+  Desk d;
+  EventRecord& rec = d.f.section(0);
+  rec.TripleTable1[0] = 2;
+  rec.TripleTable2[0] = 3;
+  SetMovement(rec, 1, 3, {2, 7, 1});
+  for (int b = 1; b <= 4; ++b) {
+    d.f.boards(0).At(b, 2) = b <= 2 ? BoardEntry{2, 6, 0} : BoardEntry{};
+    d.f.boards(0).At(b, 3) = b >= 3 ? BoardEntry{2, 7, 0} : BoardEntry{};
+  }
+  for (int b = 1; b <= 4; ++b) d.f.SetCodes(0, b, {-100, 1, 1, 170});
+  d.controller.SelectTable(2);
+  d.Type(0, "110");
+  d.Type(1, "110");
+  d.controller.SelectTable(3);
+  EXPECT_FALSE(d.Row(1).in_play);
+  d.Type(2, "110");
+  d.Type(3, "110");
+  const auto& ns = d.controller.match_rows()[0];
+  EXPECT_EQ(ns.pair, 2);
+  // The second half alone: this table's two boards.
+  EXPECT_FLOAT_EQ(ns.mps, d.Row(3).ns_value + d.Row(4).ns_value);
+  EXPECT_EQ(d.controller.match_rows()[1].pair, 7);
+  d.controller.SelectTable(2);
+  EXPECT_FLOAT_EQ(d.controller.match_rows()[0].mps, d.Row(1).ns_value + d.Row(2).ns_value);
+  EXPECT_FALSE(d.Row(3).in_play);
+}
+
 TEST(ScoreEntryTyping, PlainScoreClearsTheContractDetails) {
   Desk d;
   d.Type(0, "4H=S AC");
