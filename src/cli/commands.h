@@ -31,4 +31,11 @@ int RunScores(CliContext& ctx);
 // "calc board": one board scored over a list of results (args after "board").
 int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args);
 
+// draw N [options] | draw preview | draw status | draw show: the Swiss draw.
+int RunDraw(CliContext& ctx);
+// missing N [--add P]... [--remove P]...
+int RunMissing(CliContext& ctx);
+// sitters N [--add P TABLE]... [--remove P]...
+int RunSitters(CliContext& ctx);
+
 }  // namespace swisspairs::cli

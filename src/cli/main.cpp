@@ -35,6 +35,9 @@ constexpr std::array kCommands = {
     Command{"calc", swisspairs::cli::RunCalc, "scores, legality, IMPs, VPs and VP charts"},
     Command{"events", swisspairs::cli::RunEvents, "list every event (the event list's columns)"},
     Command{"scores", swisspairs::cli::RunScores, "score entry: show | enter | adjust | clear | missing | options"},
+    Command{"draw", swisspairs::cli::RunDraw, "draw N | draw preview|status|show N: the Swiss draw"},
+    Command{"missing", swisspairs::cli::RunMissing, "missing N [--add P]... [--remove P]...: missing pairs"},
+    Command{"sitters", swisspairs::cli::RunSitters, "sitters N [--add P TABLE]... [--remove P]...: sitters"},
 };
 
 std::filesystem::path ExecutableFolder() {

@@ -133,11 +133,15 @@ std::vector<bool> MissingFlags(const EventRecord& master) {
 
 SitterMap StoredSitters(const EventRecord& master, const std::vector<bool>& missing) {
   SitterMap map;
+  std::vector<int> used;
   for (int i = 0; i < kMaxSitters; ++i) {
     const int p = master.Sitters[static_cast<std::size_t>(i)];
     const int t = master.SitterTables[static_cast<std::size_t>(i)];
     if (p < 1 || p > kDrawPairs || t < 1 || t > kDrawTables) continue;
     if (static_cast<std::size_t>(p) < missing.size() && missing[static_cast<std::size_t>(p)]) continue;
+    // One sitter per table: a second one at a taken table is not seated there.
+    if (std::find(used.begin(), used.end(), t) != used.end() || map.IsSitter(p)) continue;
+    used.push_back(t);
     map.Set(p, t);
   }
   return map;

@@ -1,0 +1,242 @@
+// Runs the real swisspairs-cli binary for draw, missing and sitters on a
+// temporary data folder.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace swisspairs {
+namespace {
+
+struct CliRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+  nlohmann::json Json() const { return nlohmann::json::parse(out); }
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CliWorld {
+ public:
+  CliWorld() { std::filesystem::create_directories(tmp_.path() / "data"); }
+
+  std::filesystem::path Write(const std::string& name, const std::string& text) {
+    auto path = tmp_.path() / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  std::string EventsFile() const { return Slurp(tmp_.path() / "data" / "SPEvents.dat"); }
+
+  CliRun Run(const std::vector<std::string>& args) {
+    const auto out_path = tmp_.path() / "out.txt";
+    const auto err_path = tmp_.path() / "err.txt";
+    std::vector<std::string> argv_text = {SP_CLI_PATH, "--data", (tmp_.path() / "data").string()};
+    argv_text.insert(argv_text.end(), args.begin(), args.end());
+    std::vector<std::string> env_text = {"XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
+                                         "HOME=" + tmp_.path().string()};
+    CliRun run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(out, 1);
+      dup2(err, 2);
+      std::vector<char*> argv;
+      for (auto& a : argv_text) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      std::vector<char*> envp;
+      for (auto& e : env_text) envp.push_back(e.data());
+      envp.push_back(nullptr);
+      execve(SP_CLI_PATH, argv.data(), envp.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(out_path);
+    run.err = Slurp(err_path);
+    return run;
+  }
+
+  // A new event of the given sections (name, tables) and rounds.
+  void Create(const std::string& sections, int rounds = 6) {
+    auto file = Write("event.json", R"({"event_name": "Draw", "date": "13/12/2026", "boards_per_round": 4,
+      "sessions": [{"rounds": )" + std::to_string(rounds) + R"(, "low_board": 1}], "sections": )" +
+                                        sections + "}");
+    CliRun run = Run({"--yes", "event", "create", file.string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+  }
+
+ private:
+  test::TempFolder tmp_;
+};
+
+TEST(DrawCli, RoundOneIsDrawnStoredAndShown) {
+  CliWorld cli;
+  cli.Create(R"([{"name": "A", "tables": 3}])");
+  CliRun run = cli.Run({"--json", "draw", "1"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const nlohmann::json expected = nlohmann::json::parse(R"j({"round": 1, "timing": "current", "method": "across",
+    "message": "Round 1 Assignments complete (Over All Sections, Current Round)",
+    "tables": [
+      {"section": "A", "table": 1, "label": "A 1", "ns": 1, "ew": 2, "board_set": 1, "triple": 0, "boards": [1, 2, 3, 4]},
+      {"section": "A", "table": 2, "label": "A 2", "ns": 3, "ew": 4, "board_set": 1, "triple": 0, "boards": [1, 2, 3, 4]},
+      {"section": "A", "table": 3, "label": "A 3", "ns": 5, "ew": 6, "board_set": 1, "triple": 0, "boards": [1, 2, 3, 4]}],
+    "not_drawn": []})j");
+  EXPECT_EQ(run.Json(), expected);
+  CliRun show = cli.Run({"--json", "draw", "show", "1", "--round", "1"});
+  ASSERT_EQ(show.code, 0) << show.err;
+  EXPECT_EQ(show.Json()["tables"], expected["tables"]);
+  EXPECT_EQ(show.Json()["method"], "across");
+  CliRun status = cli.Run({"--json", "draw", "status", "1"});
+  EXPECT_EQ(status.Json()["state"], "Round 1 Assigned");
+  EXPECT_EQ(status.Json()["last_assigned"], 1);
+
+  // Drawing it again asks; without --yes nothing changes.
+  const std::string before = cli.EventsFile();
+  CliRun again = cli.Run({"draw", "1"});
+  EXPECT_EQ(again.code, 1);
+  EXPECT_NE(again.err.find("WARNING: Round 1 has already been assigned."), std::string::npos);
+  EXPECT_EQ(cli.EventsFile(), before);
+}
+
+TEST(DrawCli, PreviewFollowsTheGivenOrderAndStoresNothing) {
+  CliWorld cli;
+  cli.Create(R"([{"name": "A", "tables": 3}])");
+  ASSERT_EQ(cli.Run({"draw", "1"}).code, 0);
+  const std::string before = cli.EventsFile();
+  // 2 and 1 met in round 1: without the box the bottom can't be mended.
+  CliRun fixed = cli.Run({"draw", "preview", "1", "--round", "2", "--order", "6,5,4,3,2,1"});
+  EXPECT_EQ(fixed.code, 1);
+  EXPECT_NE(fixed.err.find("Sorry - Unable to do an Assignment."), std::string::npos);
+  CliRun run = cli.Run({"--json", "draw", "preview", "1", "--round", "2", "--order", "6,5,4,3,2,1", "--unfix-top"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(run.Json()["message"].is_null());
+  const nlohmann::json out = run.Json();
+  std::vector<std::pair<int, int>> seats;
+  for (const auto& t : out["tables"]) seats.push_back({t["ns"], t["ew"]});
+  EXPECT_EQ(seats, (std::vector<std::pair<int, int>>{{6, 4}, {5, 2}, {3, 1}}));
+  EXPECT_EQ(cli.EventsFile(), before);
+}
+
+struct RefusalCase {
+  std::string name;
+  std::vector<std::string> args;
+  int code;
+  std::string err;
+};
+
+class DrawCliRefusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DrawCliRefusals, SayWhyAndSaveNothing) {
+  const RefusalCase& c = GetParam();
+  CliWorld cli;
+  cli.Create(R"([{"name": "A", "tables": 3}])", 3);
+  const std::string before = cli.EventsFile();
+  CliRun run = cli.Run(c.args);
+  EXPECT_EQ(run.code, c.code) << run.err;
+  EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  EXPECT_EQ(cli.EventsFile(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawCliRefusals,
+    ::testing::Values(
+        RefusalCase{"unknown_event", {"draw", "7"}, 1, "Event 7"},
+        RefusalCase{"round_beyond_event", {"draw", "1", "--round", "4"}, 1, "Round 4 is not a round of this event"},
+        RefusalCase{"order_short", {"draw", "preview", "1", "--round", "2", "--order", "1,2,3"}, 1,
+                    "--order must name every present pair once"},
+        RefusalCase{"order_repeats", {"draw", "preview", "1", "--round", "2", "--order", "1,2,3,3"}, 1,
+                    "--order must name every present pair once"},
+        RefusalCase{"order_not_numbers", {"draw", "preview", "1", "--order", "1,x"}, 1, "is not a pair number"},
+        RefusalCase{"selected_round_needs_yes", {"draw", "1", "--round", "1"}, 1,
+                    "Are you absolutely certain you wish to do a Round 1 Draw?"},
+        RefusalCase{"within_one_section", {"draw", "1", "--within"}, 1, "Within Sections is not available"},
+        RefusalCase{"bad_flag", {"draw", "1", "--sideways"}, 2, "usage"},
+        RefusalCase{"missing_out_of_range", {"missing", "1", "--add", "7"}, 1, "Pair 7 is not a pair of this event"},
+        RefusalCase{"sitter_table_out_of_range", {"sitters", "1", "--add", "1", "4"}, 1,
+                    "Table 4 is not a table of this event"},
+        RefusalCase{"sitter_twice_at_a_table", {"sitters", "1", "--add", "1", "1", "--add", "2", "1"}, 1,
+                    "Table 1 already has a sitter"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DrawCli, MissingPairsAndSittersAreSavedAndListed) {
+  CliWorld cli;
+  cli.Create(R"([{"name": "A", "tables": 3}, {"name": "B", "tables": 3}])");
+  CliRun run = cli.Run({"--json", "missing", "3", "--add", "10", "--add", "9"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.Json(), nlohmann::json::parse(R"({"missing": [9, 10], "pairs": 10})"));
+  run = cli.Run({"--json", "missing", "3", "--remove", "9"});
+  EXPECT_EQ(run.Json(), nlohmann::json::parse(R"({"missing": [10], "pairs": 11})"));
+
+  run = cli.Run({"--json", "sitters", "3", "--add", "6", "4", "--add", "2", "1"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.Json(), nlohmann::json::parse(
+                            R"({"sitters": [{"pair": 2, "table": 1, "label": "A 1"}, {"pair": 6, "table": 4, "label": "B 1"}]})"));
+  run = cli.Run({"--json", "sitters", "3", "--remove", "2"});
+  EXPECT_EQ(run.Json(), nlohmann::json::parse(R"({"sitters": [{"pair": 6, "table": 4, "label": "B 1"}]})"));
+  // A missing pair can't sit.
+  run = cli.Run({"sitters", "3", "--add", "10", "2"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("Pair 10 is missing"), std::string::npos);
+}
+
+TEST(DrawCli, AtMostTwoHundredMissingAndSixtySitters) {
+  CliWorld cli;
+  cli.Create(R"([{"name": "A", "tables": 100}, {"name": "B", "tables": 10}])");
+  std::vector<std::string> args = {"missing", "3"};
+  for (int p = 1; p <= 201; ++p) args.insert(args.end(), {"--add", std::to_string(p)});
+  CliRun run = cli.Run(args);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("At most 200 pairs can be missing"), std::string::npos);
+  args = {"sitters", "3"};
+  for (int p = 1; p <= 61; ++p) args.insert(args.end(), {"--add", std::to_string(p), std::to_string(p)});
+  run = cli.Run(args);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("At most 60 pairs can be sitters"), std::string::npos);
+  args.resize(args.size() - 3);
+  run = cli.Run(args);
+  EXPECT_EQ(run.code, 0) << run.err;
+}
+
+TEST(DrawCli, TwoSectionsAcrossTheField) {
+  CliWorld cli;
+  // Events 1 and 2 are the sections, 3 the master.
+  cli.Create(R"([{"name": "A", "tables": 3}, {"name": "B", "tables": 3}])");
+  ASSERT_EQ(cli.Run({"draw", "3"}).code, 0);
+  CliRun run = cli.Run(
+      {"--json", "draw", "preview", "3", "--round", "2", "--order", "12,11,10,9,8,7,6,5,4,3,2,1", "--unfix-top"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const nlohmann::json out = run.Json();
+  std::vector<std::string> labels;
+  std::vector<std::pair<int, int>> seats;
+  for (const auto& t : out["tables"]) {
+    labels.push_back(t["label"]);
+    seats.push_back({t["ns"], t["ew"]});
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"A 1", "A 2", "A 3", "B 1", "B 2", "B 3"}));
+  EXPECT_EQ(seats, (std::vector<std::pair<int, int>>{{12, 10}, {11, 8}, {9, 7}, {6, 4}, {5, 2}, {3, 1}}));
+  // A section of a combined event is drawn through its master only.
+  CliRun section = cli.Run({"draw", "1"});
+  EXPECT_EQ(section.code, 1);
+  EXPECT_NE(section.err.find("Event 1 is a section of a combined event"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace swisspairs
