@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/terminal_progress.h"
 #include "common/error_report.h"
 #include "deals/deal_readers.h"
 #include "deals/deal_writers.h"
@@ -56,12 +57,18 @@ int Show(CliContext& ctx, const DealSet& set) {
   return kExitOk;
 }
 
+// Solves (or reads the cache of) `file`, showing progress on a terminal.
+bool SolveWithProgress(CliContext& ctx, const std::filesystem::path& file, const DealSet& set,
+                       std::vector<DoubleDummyBoard>& results) {
+  return GuardOperation(ctx.prompter, "AnalyseDeals", "modDeal", [&] {
+    TerminalProgress line(ctx, "Analysing boards");
+    results = LoadOrAnalyseDeals(file, set, line.progress()).value_or(std::vector<DoubleDummyBoard>{});
+  });
+}
+
 int Analyse(CliContext& ctx, const std::filesystem::path& file, const DealSet& set) {
   std::vector<DoubleDummyBoard> results;
-  if (!GuardOperation(ctx.prompter, "AnalyseDeals", "modDeal",
-                      [&] { results = LoadOrAnalyseDeals(file, set); })) {
-    return kExitRefused;
-  }
+  if (!SolveWithProgress(ctx, file, set, results)) return kExitRefused;
   if (ctx.json) {
     nlohmann::ordered_json boards = nlohmann::ordered_json::array();
     for (const auto& r : results) {
@@ -135,10 +142,7 @@ int RunDeal(CliContext& ctx) {
   std::vector<std::string> notes;
   if (makeable) {
     std::vector<DoubleDummyBoard> results;
-    if (!GuardOperation(ctx.prompter, "AnalyseDeals", "modDeal",
-                        [&] { results = LoadOrAnalyseDeals(file, set); })) {
-      return kExitRefused;
-    }
+    if (!SolveWithProgress(ctx, file, set, results)) return kExitRefused;
     notes.resize(kMaxDealBoards + 1);
     for (const auto& r : results) notes[r.board] = MakeableContractsLine(r);
   }

@@ -168,19 +168,45 @@ std::optional<std::filesystem::path> DealScreenController::PrintDeal() {
 }
 
 const std::vector<DoubleDummyBoard>& DealScreenController::AnalyseSelected() {
+  if (std::optional<AnalysisJob> job = PrepareAnalysis()) {
+    FinishAnalysis(RunAnalysis(*job, WorkProgress()));
+  }
+  return analysis_;
+}
+
+std::optional<DealScreenController::AnalysisJob> DealScreenController::PrepareAnalysis() {
   analysis_.clear();
-  if (rows_.empty()) return analysis_;
+  if (rows_.empty()) return std::nullopt;
   const auto deal_path = DealPath(selected_);
   if (rows_[selected_].empty() || !std::filesystem::is_regular_file(deal_path)) {
     prompter_.Message(deal_path.string() + " does not exist", Icon::Warning);
-    return analysis_;
+    return std::nullopt;
   }
   bool ok = false;
   DealSet set = SetDeal(paths_, rows_[selected_], 0, 0, prompter_, &ok);
-  if (!ok) return analysis_;
-  GuardOperation(prompter_, "AnalyseDeals", kForm,
-                 [&] { analysis_ = LoadOrAnalyseDeals(deal_path, set); }, OwnerKind::Form);
-  return analysis_;
+  if (!ok) return std::nullopt;
+  return AnalysisJob{deal_path, std::move(set)};
+}
+
+DealScreenController::AnalysisOutcome DealScreenController::RunAnalysis(
+    const AnalysisJob& job, const WorkProgress& progress) {
+  AnalysisOutcome outcome;
+  try {
+    outcome.results = LoadOrAnalyseDeals(job.deal_file, job.set, progress);
+  } catch (...) {
+    outcome.error = std::current_exception();
+  }
+  return outcome;
+}
+
+void DealScreenController::FinishAnalysis(AnalysisOutcome outcome) {
+  analysis_.clear();
+  if (outcome.error) {
+    GuardOperation(prompter_, "AnalyseDeals", kForm,
+                   [&] { std::rethrow_exception(outcome.error); }, OwnerKind::Form);
+    return;
+  }
+  if (outcome.results) analysis_ = std::move(*outcome.results);
 }
 
 const DoubleDummyBoard* DealScreenController::Analysis(int board) const {

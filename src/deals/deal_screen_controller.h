@@ -4,6 +4,7 @@
 // and storing the files in the event's section records on OK.  The Qt screen
 // shows this state and forwards the user's actions; file choosing stays there.
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -83,9 +84,31 @@ class DealScreenController {
 
   // Double-dummy results of the selected row's deals (cached beside the
   // file); empty with the reason shown when the file is missing or unreadable.
+  // PrepareAnalysis, RunAnalysis and FinishAnalysis in one go.
   const std::vector<DoubleDummyBoard>& AnalyseSelected();
+
+  // "Analyse" in three steps, so that the solving can run off the screen's
+  // thread.  PrepareAnalysis forgets the last results and reads the selected
+  // row's deals; nullopt with the reason shown when there is nothing to solve.
+  struct AnalysisJob {
+    std::filesystem::path deal_file;
+    DealSet set;
+  };
+  struct AnalysisOutcome {
+    std::optional<std::vector<DoubleDummyBoard>> results;  // nullopt: stopped or failed
+    std::exception_ptr error;                              // the failure, if any
+  };
+  std::optional<AnalysisJob> PrepareAnalysis();
+  // Solves (or reads the cache) on any thread; touches no controller state
+  // and shows nothing.  A stopped run writes no cache.
+  static AnalysisOutcome RunAnalysis(const AnalysisJob& job, const WorkProgress& progress);
+  // Back on the screen's thread: keeps the results, or shows the failure in
+  // the usual error box.  A stopped run leaves no results.
+  void FinishAnalysis(AnalysisOutcome outcome);
   // The result of one board from the last AnalyseSelected, or null.
   const DoubleDummyBoard* Analysis(int board) const;
+  // The first board's result of the last analysis, or null when none.
+  const DoubleDummyBoard* FirstAnalysis() const { return analysis_.empty() ? nullptr : &analysis_.front(); }
 
   // "OK": stores each row's file as every section record's DealFile (the
   // master too), saves "optType" and the event.  False when the save failed.

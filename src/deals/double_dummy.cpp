@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 
 #include "common/atomic_file.h"
@@ -18,6 +19,15 @@ namespace {
 
 constexpr int kErrSolver = 3002;
 constexpr std::string_view kCacheMagic = "SPDD 1";
+// Boards solved between two progress reports: small enough for a prompt
+// "Cancel", large enough to keep the solver's threads busy.
+constexpr std::size_t kProgressBatch = 4;
+
+// The solver's tables are process-wide: one caller at a time.
+std::mutex& SolverMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
 
 // Rank bit of a rank letter as the solver counts it: 2 … 14 (ace).
 unsigned RankBit(char letter) {
@@ -67,6 +77,7 @@ void SolveBatch(const DealSet& set, const std::vector<int>& boards,
     }
   }
   int filter[DDS_STRAINS] = {0, 0, 0, 0, 0};
+  const std::lock_guard<std::mutex> lock(SolverMutex());
   // Par depends on each board's own dealer and vulnerability, so the tables
   // come without it and par is taken board by board below.
   CheckSolver(CalcAllTables(deals.get(), -1, filter, results.get(), pars.get()), "CalcAllTables");
@@ -158,20 +169,31 @@ bool IsCompleteDeal(const DealSet& set, int board) {
   return true;
 }
 
-std::vector<DoubleDummyBoard> AnalyseDeals(const DealSet& set) {
+std::optional<std::vector<DoubleDummyBoard>> AnalyseDeals(const DealSet& set,
+                                                          const WorkProgress& progress) {
   std::vector<int> boards;
   for (int b = std::max(set.low, 1); b <= std::min(set.high, kMaxDealBoards); ++b) {
     if (IsCompleteDeal(set, b)) boards.push_back(b);
   }
   std::vector<DoubleDummyBoard> out;
   out.reserve(boards.size());
-  // One call takes at most MAXNOOFTABLES deals in all five strains.
-  for (std::size_t start = 0; start < boards.size(); start += MAXNOOFTABLES) {
+  const int total = static_cast<int>(boards.size());
+  if (!GoOn(progress, 0, total)) return std::nullopt;
+  // Unobserved work goes in the largest batches the solver takes (one call
+  // takes at most MAXNOOFTABLES deals in all five strains).
+  const std::size_t batch_size =
+      progress ? kProgressBatch : static_cast<std::size_t>(MAXNOOFTABLES);
+  for (std::size_t start = 0; start < boards.size(); start += batch_size) {
     std::vector<int> batch(boards.begin() + start,
-                           boards.begin() + std::min(boards.size(), start + MAXNOOFTABLES));
+                           boards.begin() + std::min(boards.size(), start + batch_size));
     SolveBatch(set, batch, out);
+    if (!GoOn(progress, static_cast<int>(out.size()), total)) return std::nullopt;
   }
   return out;
+}
+
+std::vector<DoubleDummyBoard> AnalyseDeals(const DealSet& set) {
+  return *AnalyseDeals(set, WorkProgress());
 }
 
 std::string DealSetHash(const DealSet& set) {
@@ -200,15 +222,25 @@ std::filesystem::path DoubleDummyCachePath(const std::filesystem::path& deal_fil
 
 std::vector<DoubleDummyBoard> LoadOrAnalyseDeals(const std::filesystem::path& deal_file,
                                                  const DealSet& set, bool* from_cache) {
+  return *LoadOrAnalyseDeals(deal_file, set, WorkProgress(), from_cache);
+}
+
+std::optional<std::vector<DoubleDummyBoard>> LoadOrAnalyseDeals(
+    const std::filesystem::path& deal_file, const DealSet& set, const WorkProgress& progress,
+    bool* from_cache) {
   const std::string hash = DealSetHash(set);
   const auto cache = DoubleDummyCachePath(deal_file);
   std::vector<DoubleDummyBoard> results;
   if (ReadCache(cache, hash, results)) {
     if (from_cache) *from_cache = true;
+    const int total = static_cast<int>(results.size());
+    GoOn(progress, total, total);  // already done: nothing left to stop
     return results;
   }
   if (from_cache) *from_cache = false;
-  results = AnalyseDeals(set);
+  std::optional<std::vector<DoubleDummyBoard>> solved = AnalyseDeals(set, progress);
+  if (!solved) return std::nullopt;  // stopped: half an analysis is never cached
+  results = std::move(*solved);
   try {
     WriteFileAtomically(cache, Serialise(hash, results));
   } catch (const std::exception&) {

@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/work_progress.h"
 #include "deals/deal_set.h"
 
 namespace swisspairs {
@@ -34,8 +36,14 @@ bool IsCompleteDeal(const DealSet& set, int board);
 
 // Solves every complete board of low … high with the solver's threads;
 // other boards are left out.  Throws SpError when the solver reports a fault.
-// DDS keeps process-wide state: call from one thread at a time.
+// May be called from any thread: calls into the solver, which keeps
+// process-wide state, take turns.
 std::vector<DoubleDummyBoard> AnalyseDeals(const DealSet& set);
+
+// As AnalyseDeals, a few boards at a time, telling `progress` the boards
+// solved out of those to solve; nullopt when `progress` asked to stop.
+std::optional<std::vector<DoubleDummyBoard>> AnalyseDeals(const DealSet& set,
+                                                          const WorkProgress& progress);
 
 // A hash of the boards' contents (numbers and holdings), as 16 hex digits.
 std::string DealSetHash(const DealSet& set);
@@ -48,6 +56,13 @@ std::filesystem::path DoubleDummyCachePath(const std::filesystem::path& deal_fil
 // `from_cache` (optional) tells which happened.  Throws as AnalyseDeals.
 std::vector<DoubleDummyBoard> LoadOrAnalyseDeals(const std::filesystem::path& deal_file,
                                                  const DealSet& set, bool* from_cache = nullptr);
+
+// As LoadOrAnalyseDeals, solving with progress as AnalyseDeals does.  A
+// stopped analysis writes no cache and gives nullopt; a cache read counts as
+// all boards done at once and is always given.
+std::optional<std::vector<DoubleDummyBoard>> LoadOrAnalyseDeals(
+    const std::filesystem::path& deal_file, const DealSet& set, const WorkProgress& progress,
+    bool* from_cache = nullptr);
 
 // "Makes NS 4S 3NT, EW 2D": the highest contract each side makes in each
 // denomination (NT, S, H, D, C order); "Makes nothing" when no side takes 7.

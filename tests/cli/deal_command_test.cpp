@@ -18,11 +18,9 @@ struct CliRun {
   std::string out;
 };
 
-// Runs the real program with standard error folded into the output.
-CliRun RunCli(const std::string& args) {
-  swisspairs::test::TempFolder data;
-  std::string command = std::string(SP_CLI_PATH) + " --data '" + data.path().string() + "' " +
-                        args + " 2>&1";
+// Runs a shell command line, standard error folded into the output.
+CliRun RunShell(const std::string& line) {
+  const std::string command = line + " 2>&1";
   CliRun run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -32,6 +30,12 @@ CliRun RunCli(const std::string& args) {
   int status = pclose(pipe);
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Runs the real program on an empty data folder.
+CliRun RunCli(const std::string& args) {
+  swisspairs::test::TempFolder data;
+  return RunShell(std::string(SP_CLI_PATH) + " --data '" + data.path().string() + "' " + args);
 }
 
 std::string Fixture(const char* name) { return "'" + (kFixtures / name).string() + "'"; }
@@ -81,6 +85,29 @@ TEST(DealCli, AnalyseGivesTricksAndParFromNorthSouthsSide) {
   // The second run reads the cache and prints the same figures.
   CliRun again = RunCli("deal analyse '" + (tmp.path() / "s.bri").string() + "' --json");
   EXPECT_EQ(again.out, run.out);
+}
+
+// Progress goes to standard error only when that is a terminal: under
+// `script` (a pseudo-terminal) the count runs to the end; through a pipe
+// nothing but the results is written.
+TEST(DealCli, AnalyseShowsProgressOnATerminalOnly) {
+  swisspairs::test::TempFolder tmp;
+  std::filesystem::copy_file(kFixtures / "sixteen.pbn", tmp.path() / "s.pbn");
+  const std::string analyse = "deal analyse '" + (tmp.path() / "s.pbn").string() + "'";
+  CliRun piped = RunCli(analyse);
+  ASSERT_EQ(piped.code, 0) << piped.out;
+  EXPECT_EQ(piped.out.find("Analysing"), std::string::npos) << piped.out;
+
+  std::filesystem::remove(tmp.path() / "s.pbn.dd");
+  swisspairs::test::TempFolder data;
+  const std::string inner = std::string(SP_CLI_PATH) + " --data '" + data.path().string() + "' " + analyse;
+  // script runs the command on a pseudo-terminal and copies what it wrote.
+  CliRun terminal = RunShell("script -qec \"" + inner + "\" /dev/null");
+  ASSERT_EQ(terminal.code, 0) << terminal.out;
+  EXPECT_NE(terminal.out.find("Analysing boards 0/16"), std::string::npos) << terminal.out;
+  EXPECT_NE(terminal.out.find("\rAnalysing boards 16/16"), std::string::npos) << terminal.out;
+  // The table follows on its own line.
+  EXPECT_NE(terminal.out.find("16/16\r\n"), std::string::npos) << terminal.out;
 }
 
 TEST(DealCli, BadFilesAndArgumentsAreRefused) {

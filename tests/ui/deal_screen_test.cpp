@@ -10,15 +10,18 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "common/prompter.h"
 #include "common/settings_store.h"
 #include "support/temp_folder.h"
 #include "ui/common/text_viewer.h"
+#include "ui/common/work_runner.h"
 #include "ui/deals/deal_screen.h"
 
 using namespace swisspairs;
@@ -157,13 +160,78 @@ class DealScreenTest : public QObject {
     ui::DealScreen screen(w.events, w.paths, w.settings, w.prompter);
     QVERIFY(screen.Open(3));
     QCOMPARE(screen.dd_table()->item(0, 0)->text(), QString());
+    QSignalSpy finished(screen.runner(), &ui::WorkRunner::Finished);
     QTest::mouseClick(screen.findChild<QPushButton*>("cmdAnalyse"), Qt::LeftButton);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(std::filesystem::exists(DoubleDummyCachePath(w.paths.Deals() / "one.pbn")));
     QCOMPARE(screen.board_box()->value(), 2);
     QCOMPARE(screen.dd_table()->item(0, 2)->text(), QStringLiteral("12"));  // N in diamonds
     QCOMPARE(screen.dd_table()->item(3, 1)->text(), QStringLiteral("8"));   // W in hearts
     QCOMPARE(screen.par_label()->text(), QStringLiteral("Par 800  6HX-4 by EW"));
     screen.board_box()->setValue(1);
     QCOMPARE(screen.dd_table()->item(0, 2)->text(), QString());
+  }
+
+  // "Analyse" solves on another thread: the screen keeps answering (a
+  // board change shows at once, a timer fires) while the bar moves, and
+  // "Cancel" stops it with no cache written and no results shown.
+  void AnalyseRunsOffTheScreenThreadAndCancelWritesNoCache() {
+    if (!std::filesystem::exists(kFixtures / "sixteen.pbn")) QSKIP("no shared deal fixtures beside the project");
+    World w;
+    std::filesystem::create_directories(w.paths.Deals());
+    std::filesystem::copy_file(kFixtures / "sixteen.pbn", w.paths.Deals() / "week.pbn");
+    w.events.records[1].DealFile = "week.pbn";
+    ui::DealScreen screen(w.events, w.paths, w.settings, w.prompter);
+    QVERIFY(screen.Open(3));
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    ui::WorkRunner* runner = screen.runner();
+    QSignalSpy finished(runner, &ui::WorkRunner::Finished);
+
+    QTest::mouseClick(screen.findChild<QPushButton*>("cmdAnalyse"), Qt::LeftButton);
+    QVERIFY(runner->running());
+    QVERIFY(runner->isVisible());
+    QVERIFY(!screen.findChild<QPushButton*>("cmdAnalyse")->isEnabled());
+
+    // The event loop runs while the solver works.
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(5);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 2000);
+    QVERIFY(runner->running());
+    screen.board_box()->setValue(7);
+    QCOMPARE(screen.board_box()->value(), 7);
+    QCOMPARE(screen.dd_table()->item(0, 0)->text(), QString());
+    // A second press while it runs starts nothing more.
+    QVERIFY(!runner->Start("again", [](const WorkProgress&) {}, [](bool) {}));
+
+    QTest::mouseClick(runner->cancel_button(), Qt::LeftButton);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QVERIFY(!runner->running());
+    QVERIFY(!runner->isVisible());
+    QVERIFY(screen.findChild<QPushButton*>("cmdAnalyse")->isEnabled());
+    QVERIFY(!std::filesystem::exists(DoubleDummyCachePath(w.paths.Deals() / "week.pbn")));
+    QCOMPARE(screen.controller().FirstAnalysis(), nullptr);
+    QCOMPARE(screen.dd_table()->item(0, 0)->text(), QString());
+    QVERIFY(w.prompter.Texts().empty());
+  }
+
+  // Closing the screen mid-analysis stops the work and waits for it.
+  void ClosingTheScreenStopsTheAnalysis() {
+    if (!std::filesystem::exists(kFixtures / "sixteen.pbn")) QSKIP("no shared deal fixtures beside the project");
+    World w;
+    std::filesystem::create_directories(w.paths.Deals());
+    std::filesystem::copy_file(kFixtures / "sixteen.pbn", w.paths.Deals() / "week.pbn");
+    w.events.records[1].DealFile = "week.pbn";
+    auto screen = std::make_unique<ui::DealScreen>(w.events, w.paths, w.settings, w.prompter);
+    QVERIFY(screen->Open(3));
+    QTest::mouseClick(screen->findChild<QPushButton*>("cmdAnalyse"), Qt::LeftButton);
+    QVERIFY(screen->runner()->running());
+    screen.reset();
+    QVERIFY(!std::filesystem::exists(DoubleDummyCachePath(w.paths.Deals() / "week.pbn")));
   }
 };
 

@@ -12,9 +12,11 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "ui/common/column_fit.h"
 #include "ui/common/text_viewer.h"
+#include "ui/common/work_runner.h"
 
 namespace swisspairs::ui {
 
@@ -95,15 +97,15 @@ DealScreen::DealScreen(DealEventAccess& events, DataPaths paths, SettingsStore& 
   auto* dd_frame = new QGroupBox("Double Dummy", this);
   auto* dd_layout = new QVBoxLayout(dd_frame);
   auto* dd_top = new QHBoxLayout();
-  auto* analyse = new QPushButton("Analyse", dd_frame);
-  analyse->setObjectName("cmdAnalyse");
-  connect(analyse, &QPushButton::clicked, this, &DealScreen::analyse);
+  analyse_ = new QPushButton("Analyse", dd_frame);
+  analyse_->setObjectName("cmdAnalyse");
+  connect(analyse_, &QPushButton::clicked, this, &DealScreen::analyse);
   board_ = new QSpinBox(dd_frame);
   board_->setObjectName("txtBoard");
   board_->setRange(1, kMaxDealBoards);
   board_->setPrefix("Board ");
   connect(board_, &QSpinBox::valueChanged, this, [this] { ShowBoard(); });
-  dd_top->addWidget(analyse);
+  dd_top->addWidget(analyse_);
   dd_top->addWidget(board_);
   dd_top->addStretch();
   dd_table_ = new QTableWidget(4, 5, dd_frame);
@@ -113,7 +115,9 @@ DealScreen::DealScreen(DealEventAccess& events, DataPaths paths, SettingsStore& 
   dd_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   KeepColumnsFitted(*dd_table_);
   par_ = new QLabel(dd_frame);
+  runner_ = new WorkRunner(dd_frame);
   dd_layout->addLayout(dd_top);
+  dd_layout->addWidget(runner_);
   dd_layout->addWidget(dd_table_);
   dd_layout->addWidget(par_);
 
@@ -173,11 +177,28 @@ void DealScreen::printDeal() {
 }
 
 void DealScreen::analyse() {
-  const auto& results = controller_.AnalyseSelected();
-  if (!results.empty() && !controller_.Analysis(board_->value())) {
-    board_->setValue(results.front().board);
-  }
+  if (runner_->running()) return;
+  std::optional<DealScreenController::AnalysisJob> job = controller_.PrepareAnalysis();
   ShowBoard();
+  if (!job) return;
+  // The solving runs on the runner's thread with its own copy of the deals;
+  // the outcome comes back here through `outcome`.
+  auto outcome = std::make_shared<DealScreenController::AnalysisOutcome>();
+  analyse_->setEnabled(false);
+  runner_->Start(
+      "Analysing",
+      [job = std::move(*job), outcome](const WorkProgress& progress) {
+        *outcome = DealScreenController::RunAnalysis(job, progress);
+      },
+      [this, outcome](bool) {
+        analyse_->setEnabled(true);
+        controller_.FinishAnalysis(std::move(*outcome));
+        if (const DoubleDummyBoard* first = controller_.FirstAnalysis();
+            first != nullptr && !controller_.Analysis(board_->value())) {
+          board_->setValue(first->board);
+        }
+        ShowBoard();
+      });
 }
 
 void DealScreen::ShowBoard() {

@@ -20,6 +20,7 @@ class QTableWidget;
 namespace swisspairs::ui {
 
 class TextViewer;
+class WorkRunner;
 
 class DealScreen : public QWidget {
   Q_OBJECT
@@ -45,6 +46,8 @@ class DealScreen : public QWidget {
   QSpinBox* board_box() const { return board_; }
   // The viewer "Print Deal" opened last, or null.
   TextViewer* viewer() const { return viewer_; }
+  // Shows "Analyse" at work, with its "Cancel".
+  WorkRunner* runner() const { return runner_; }
 
  signals:
   // "OK" saved the event (true) or "Cancel" (false): back to event details.
@@ -74,6 +77,8 @@ class DealScreen : public QWidget {
   QLabel* par_ = nullptr;
   QWidget* button_row_ = nullptr;
   TextViewer* viewer_ = nullptr;
+  QPushButton* analyse_ = nullptr;
+  WorkRunner* runner_ = nullptr;
 };
 
 }  // namespace swisspairs::ui

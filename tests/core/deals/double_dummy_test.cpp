@@ -129,6 +129,59 @@ TEST(DoubleDummy, CacheIsWrittenReadBackAndIgnoredWhenTheDealsChange) {
   EXPECT_EQ(again, changed);
 }
 
+// Progress counts boards from 0 to all; a stop asked for at any report ends
+// the work there and leaves no cache, and a later full run solves the same.
+TEST(DoubleDummy, ProgressCountsBoardsAndAStopWritesNoCache) {
+  test::TempFolder tmp;
+  const auto deal_file = tmp.path() / "week.pbn";
+  std::filesystem::copy_file(kFixtures / "sixteen.pbn", deal_file);
+  ScriptedPrompter prompter;
+  DealSet set = ReadDealFile(deal_file, prompter);
+  set.high = 9;
+  const auto cache = DoubleDummyCachePath(deal_file);
+
+  struct Case {
+    const char* label;
+    int stop_at_report;  // the report (0 = the first) that answers stop; -1 never
+  };
+  for (const Case& c : {Case{"before any board", 0}, Case{"after the first boards", 1},
+                        Case{"at the last report", 3}}) {
+    std::vector<std::pair<int, int>> reports;
+    bool from_cache = true;
+    auto stopped = LoadOrAnalyseDeals(deal_file, set, [&](int done, int total) {
+      reports.emplace_back(done, total);
+      return static_cast<int>(reports.size()) - 1 != c.stop_at_report;
+    }, &from_cache);
+    EXPECT_FALSE(stopped.has_value()) << c.label;
+    EXPECT_FALSE(from_cache) << c.label;
+    EXPECT_EQ(static_cast<int>(reports.size()), c.stop_at_report + 1) << c.label;
+    EXPECT_FALSE(std::filesystem::exists(cache)) << c.label;
+  }
+
+  std::vector<std::pair<int, int>> reports;
+  auto full = LoadOrAnalyseDeals(deal_file, set, [&](int done, int total) {
+    reports.emplace_back(done, total);
+    return true;
+  });
+  ASSERT_TRUE(full.has_value());
+  EXPECT_EQ(*full, AnalyseDeals(set));
+  // Nine boards, four at a time: 0, 4, 8, 9 of 9.
+  EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, 9}, {4, 9}, {8, 9}, {9, 9}}));
+  EXPECT_TRUE(std::filesystem::exists(cache));
+
+  // From the cache: one report, everything done, even when it says stop.
+  reports.clear();
+  bool from_cache = false;
+  auto cached = LoadOrAnalyseDeals(deal_file, set, [&](int done, int total) {
+    reports.emplace_back(done, total);
+    return false;
+  }, &from_cache);
+  EXPECT_TRUE(from_cache);
+  ASSERT_TRUE(cached.has_value());
+  EXPECT_EQ(*cached, *full);
+  EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{9, 9}}));
+}
+
 TEST(DoubleDummy, MakeableContractsLineNamesEachSidesBestContracts) {
   DoubleDummyBoard r;
   // N/S take 10 in spades and 9 in NT; E/W 8 in diamonds.
