@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/error_report.h"
 #include "ui/common/grid_window.h"
 
 namespace swisspairs::ui {
@@ -52,7 +53,7 @@ void SelectText(QComboBox* box, const std::string& text) {
 
 ScoresScreen::ScoresScreen(ScoreEntryAccess& access, const ScoreTables& tables, Prompter& prompter,
                            SettingsStore& settings, ScoreEntryMemory* memory, QWidget* parent)
-    : QWidget(parent), settings_(settings) {
+    : QWidget(parent), settings_(settings), prompter_(prompter) {
   setObjectName("frmScores");
   controller_ = std::make_unique<ScoreEntryController>(access, tables, prompter, ReadScoreEntrySettings(settings),
                                                        memory);
@@ -172,30 +173,40 @@ ScoresScreen::ScoresScreen(ScoreEntryAccess& access, const ScoreTables& tables, 
   layout->addLayout(buttons);
 
   connect(sessions_, &QComboBox::activated, this, [this](int i) {
-    controller_->SelectSession(i + 1);
-    FillLists();
-    Refresh();
+    Guard("cboSession_Click", [&] {
+      controller_->SelectSession(i + 1);
+      FillLists();
+      Refresh();
+    });
   });
   connect(sections_, &QComboBox::activated, this, [this](int i) {
-    controller_->SelectSection(i + 1);
-    FillLists();
-    Refresh();
+    Guard("cboSection_Click", [&] {
+      controller_->SelectSection(i + 1);
+      FillLists();
+      Refresh();
+    });
   });
   connect(rounds_, &QComboBox::activated, this, [this](int i) {
-    if (i >= 0 && i < static_cast<int>(controller_->rounds().size())) {
-      controller_->SelectRound(controller_->rounds()[static_cast<std::size_t>(i)]);
-    }
-    Refresh();
+    Guard("cboRound_Click", [&] {
+      if (i >= 0 && i < static_cast<int>(controller_->rounds().size())) {
+        controller_->SelectRound(controller_->rounds()[static_cast<std::size_t>(i)]);
+      }
+      Refresh();
+    });
   });
   connect(tables_, &QComboBox::activated, this, [this](int i) {
-    controller_->SelectTable(i + 1);
-    Refresh();
+    Guard("cboTable_Click", [&] {
+      controller_->SelectTable(i + 1);
+      Refresh();
+    });
   });
   connect(quick_, &QTableWidget::cellClicked, this, [this](int row, int column) {
     QTableWidgetItem* item = quick_->item(row, column);
     if (item == nullptr || item->text().isEmpty()) return;
-    controller_->SelectTable(item->text().toInt());
-    Refresh();
+    Guard("grdQuickTable_Click", [&] {
+      controller_->SelectTable(item->text().toInt());
+      Refresh();
+    });
   });
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) {
     controller_->SetCurrentRow(row);
@@ -308,10 +319,16 @@ void ScoresScreen::ShowWeightedBox() {
 }
 
 void ScoresScreen::AdjustPicked() {
-  controller_->SetAdjustBusy(filling_);
-  controller_->PickAdjust(ns_adjust_->currentText().toFloat(), ew_adjust_->currentText().toFloat());
-  controller_->SetAdjustBusy(false);
-  Refresh();
+  Guard("cboAdjust_Click", [&] {
+    controller_->SetAdjustBusy(filling_);
+    controller_->PickAdjust(ns_adjust_->currentText().toFloat(), ew_adjust_->currentText().toFloat());
+    controller_->SetAdjustBusy(false);
+    Refresh();
+  });
+}
+
+void ScoresScreen::Guard(const char* procedure, const std::function<void()>& handler) {
+  GuardOperation(prompter_, procedure, "frmScores", handler, OwnerKind::Form);
 }
 
 bool ScoresScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -319,6 +336,12 @@ bool ScoresScreen::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   auto* key = static_cast<QKeyEvent*>(event);
+  bool handled = false;
+  Guard("txtScore_KeyPress", [&] { handled = HandleKey(key); });
+  return handled || QWidget::eventFilter(watched, event);
+}
+
+bool ScoresScreen::HandleKey(QKeyEvent* key) {
   ScoreEntryController& c = *controller_;
   switch (key->key()) {
     case Qt::Key_Return:
@@ -349,7 +372,7 @@ bool ScoresScreen::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   const QString text = key->text();
-  if (text.size() != 1 || !text.at(0).isPrint()) return QWidget::eventFilter(watched, event);
+  if (text.size() != 1 || !text.at(0).isPrint()) return false;
   ReadWeightedBox();
   c.SetEditor(editor_->text().toStdString());
   EntryOutcome out;
@@ -377,12 +400,14 @@ void ScoresScreen::printScores() {
 }
 
 void ScoresScreen::clearAllScores() {
-  controller_->ClearAllScores();
-  Refresh();
+  Guard("cmdClear_Click", [&] {
+    controller_->ClearAllScores();
+    Refresh();
+  });
 }
 
 void ScoresScreen::returnToMenu() {
-  controller_->Return(settings_);
+  Guard("cmdReturn_Click", [&] { controller_->Return(settings_); });
   Q_EMIT returnRequested();
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,15 +69,20 @@ class ScoresScreen : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool HandleKey(QKeyEvent* key);
   void Refresh();
   void FillLists();
   void PlaceEditor();
   void ReadWeightedBox();
   void ShowWeightedBox();
   void AdjustPicked();
+  // Runs a handler; an unexpected failure shows the standard error box
+  // naming the procedure and this form.
+  void Guard(const char* procedure, const std::function<void()>& handler);
 
   std::unique_ptr<ScoreEntryController> controller_;
   SettingsStore& settings_;
+  Prompter& prompter_;
   QComboBox* sessions_ = nullptr;
   QComboBox* sections_ = nullptr;
   QComboBox* rounds_ = nullptr;
