@@ -30,6 +30,10 @@ int RunEvents(CliContext& ctx);
 int RunScores(CliContext& ctx);
 // "calc board": one board scored over a list of results (args after "board").
 int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args);
+// rank N [--round R | --session S] [...]: the ranking after a round.
+int RunRank(CliContext& ctx);
+// properties show N | properties set N PAIR [--adjust X] [--carry X].
+int RunProperties(CliContext& ctx);
 
 // draw N [options] | draw preview | draw status | draw show: the Swiss draw.
 int RunDraw(CliContext& ctx);

@@ -38,6 +38,8 @@ constexpr std::array kCommands = {
     Command{"draw", swisspairs::cli::RunDraw, "draw N | draw preview|status|show N: the Swiss draw"},
     Command{"missing", swisspairs::cli::RunMissing, "missing N [--add P]... [--remove P]...: missing pairs"},
     Command{"sitters", swisspairs::cli::RunSitters, "sitters N [--add P TABLE]... [--remove P]...: sitters"},
+    Command{"rank", swisspairs::cli::RunRank, "rank N [--round R | --session S]: the ranking after a round"},
+    Command{"properties", swisspairs::cli::RunProperties, "properties show N | properties set N PAIR ..."},
 };
 
 std::filesystem::path ExecutableFolder() {

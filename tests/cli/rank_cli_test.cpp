@@ -1,0 +1,293 @@
+// Runs the real swisspairs-cli for "rank" and "properties" on a round-robin
+// event of 3 tables (6 pairs, 5 rounds of 2 boards, matchpoints not turned
+// into VPs) whose first two rounds have results written into its records.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "store/event_store.h"
+#include "store/numbering.h"
+#include "support/temp_folder.h"
+
+namespace swisspairs {
+namespace {
+
+using nlohmann::json;
+
+struct CliRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class RankWorld {
+ public:
+  RankWorld() {
+    std::filesystem::create_directories(data());
+    std::filesystem::create_directories(tmp_.path() / "shared");
+    const auto file = tmp_.path() / "event.json";
+    std::ofstream(file) << R"({"club_name": "Riverside BC", "event_name": "Round Robin", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": false,
+      "boards_per_round": 2, "round_robin": true,
+      "sessions": [ { "rounds": 5, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })";
+    const CliRun created = Run({"--yes", "event", "create", file.string()});
+    EXPECT_EQ(created.code, 0) << created.err;
+  }
+
+  std::filesystem::path data() const { return tmp_.path() / "data"; }
+
+  CliRun Run(const std::vector<std::string>& args) {
+    const auto out_path = tmp_.path() / "out.txt";
+    const auto err_path = tmp_.path() / "err.txt";
+    std::vector<std::string> argv_text = {SP_CLI_PATH, "--data", data().string()};
+    argv_text.insert(argv_text.end(), args.begin(), args.end());
+    std::vector<std::string> env_text = {"XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
+                                         "SWISSPAIRS_SHARED_DATA=" + (tmp_.path() / "shared").string(),
+                                         "HOME=" + tmp_.path().string()};
+    CliRun run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(out, 1);
+      dup2(err, 2);
+      std::vector<char*> argv;
+      for (auto& a : argv_text) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      std::vector<char*> envp;
+      for (auto& e : env_text) envp.push_back(e.data());
+      envp.push_back(nullptr);
+      execve(SP_CLI_PATH, argv.data(), envp.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(out_path);
+    run.err = Slurp(err_path);
+    return run;
+  }
+
+  // Changes event 1's records in-process and saves them.
+  template <typename Change>
+  void Edit(Change change) {
+    SettingsStore settings(tmp_.path() / "config" / "tavolark-swisspairs");
+    ScriptedPrompter prompter;
+    EventStore store = EventStore::ForDataFolder(data(), prompter, settings);
+    LoadedEvent ev;
+    ASSERT_TRUE(store.LoadNewEvent(ev, 1)) << testing::PrintToString(prompter.Texts());
+    change(ev.Master());
+    ASSERT_TRUE(store.BackupEvent(ev, 1)) << testing::PrintToString(prompter.Texts());
+  }
+
+  // Results of rounds 1 and 2: on every board table 1's NS scores 400,
+  // table 2's 100 and table 3's -100, so the NS pairs take 4, 2 and 0
+  // matchpoints a board (top 4) and the EW pairs 0, 2 and 4.
+  void EnterTwoRounds() {
+    Edit([](EventRecords& r) {
+      const std::int16_t scores[] = {400, 100, -100};
+      for (int round = 1; round <= 2; ++round) {
+        for (int t = 1; t <= 3; ++t) {
+          const MovementEntry m = GetMovement(r.event, round, t);
+          const BoardRange boards = BoardSetBoards(r.event, m.board_set);
+          for (int b = boards.first; b <= boards.last; ++b) {
+            r.board.At(b, t).NSPair = m.ns_pair;
+            r.board.At(b, t).EWPair = m.ew_pair;
+            r.contract.At(b, t).ScoreCode = scores[t - 1];
+          }
+        }
+      }
+    });
+  }
+
+ private:
+  test::TempFolder tmp_;
+};
+
+std::vector<int> Pairs(const json& ranking) {
+  std::vector<int> out;
+  for (const json& e : ranking["ranking"]) out.push_back(e["pair"].get<int>());
+  return out;
+}
+
+const json* Entry(const json& ranking, int pair) {
+  for (const json& e : ranking["ranking"]) {
+    if (e["pair"] == pair) return &e;
+  }
+  return nullptr;
+}
+
+// The seating the round robin writes: round 1 6-1, 5-2, 4-3; round 2 6-2,
+// 1-3, 5-4.  After two rounds: 6 has 16, 3 has 12, 4 has 8, 1, 2 and 5 have
+// 4 each (tie-break points 28, 20, 12).
+TEST(RankCli, RanksTheEnteredRounds) {
+  RankWorld world;
+  world.EnterTwoRounds();
+  const CliRun run = world.Run({"--json", "rank", "1", "--round", "2"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const json j = json::parse(run.out);
+  EXPECT_EQ(j["event"], 1);
+  EXPECT_EQ(j["low_round"], 1);
+  EXPECT_EQ(j["at_round"], 2);
+  EXPECT_EQ(j["last_assigned_round"], 5);
+  EXPECT_EQ(j["method"], 0);
+  EXPECT_EQ(j["draw_value"], 0.0);
+  EXPECT_EQ(Pairs(j), (std::vector<int>{6, 3, 4, 1, 2, 5}));
+
+  struct Expect {
+    int pair, rank, group;
+    double score, tie_break;
+    int wins, draws;
+  };
+  // Rounds 3..5 hold no results: their round scores of 0 equal the draw
+  // value, and wins and draws are counted to the last assigned round.
+  const std::vector<Expect> expected = {
+      {6, 1, 1, 16, 8, 2, 3},  {3, 2, 1, 12, 12, 2, 3}, {4, 3, 1, 8, 16, 1, 4},
+      {1, 4, 3, 4, 28, 1, 4},  {2, 4, 3, 4, 20, 1, 4},  {5, 4, 3, 4, 12, 1, 4},
+  };
+  for (const Expect& x : expected) {
+    SCOPED_TRACE(x.pair);
+    const json* e = Entry(j, x.pair);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ((*e)["rank"], x.rank);
+    EXPECT_EQ((*e)["group_size"], x.group);
+    EXPECT_EQ((*e)["score"], x.score);
+    EXPECT_EQ((*e)["total"], x.score);
+    EXPECT_EQ((*e)["tie_break_points"], x.tie_break);
+    EXPECT_EQ((*e)["wins"], x.wins);
+    EXPECT_EQ((*e)["draws"], x.draws);
+    EXPECT_EQ((*e)["boards_played"], 4);
+    EXPECT_EQ((*e)["left_out"], false);
+    EXPECT_EQ((*e)["rounds"].size(), 2u);
+  }
+  const json& first = (*Entry(j, 1))["rounds"][1];
+  EXPECT_EQ(first, json::parse(R"({"round": 2, "opponent": 3, "round_score": 4.0, "cumulative": 4.0,
+      "match_score": 4.0, "match_top": 8, "boards": 2, "incomplete": false})"));
+
+  const CliRun text = world.Run({"rank", "1", "--round", "2"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_NE(text.out.find("  4=     1      4.00\n  4=     2      4.00\n  4=     5      4.00\n"), std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("  1      6     16.00\n"), std::string::npos) << text.out;
+}
+
+TEST(RankCli, OnlyRanksTheListedPairs) {
+  RankWorld world;
+  world.EnterTwoRounds();
+  const CliRun run = world.Run({"--json", "rank", "1", "--round", "2", "--only", "1,2"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const json j = json::parse(run.out);
+  // 1 and 2 first (tie-break 28 to 20); the left-out four tie on -1000 and
+  // follow by tie-break points, then wins.
+  EXPECT_EQ(Pairs(j), (std::vector<int>{1, 2, 4, 3, 5, 6}));
+  EXPECT_EQ((*Entry(j, 1))["rank"], 1);
+  EXPECT_EQ((*Entry(j, 1))["group_size"], 2);
+  EXPECT_EQ((*Entry(j, 6))["left_out"], true);
+  EXPECT_EQ((*Entry(j, 6))["score"], 16.0);  // shown though placed by -1000
+  EXPECT_EQ((*Entry(j, 6))["rank"], 3);
+}
+
+TEST(RankCli, SessionAndDefaultRoundAndRefusals) {
+  RankWorld world;
+  world.EnterTwoRounds();
+  const CliRun whole = world.Run({"--json", "rank", "1"});
+  ASSERT_EQ(whole.code, 0) << whole.err;
+  EXPECT_EQ(json::parse(whole.out)["at_round"], 5);
+  const CliRun session = world.Run({"--json", "rank", "1", "--session", "1"});
+  ASSERT_EQ(session.code, 0) << session.err;
+  EXPECT_EQ(json::parse(session.out)["at_round"], 5);
+  EXPECT_EQ(json::parse(session.out)["ranking"], json::parse(whole.out)["ranking"]);
+
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"rank", "1", "--round", "0"}, 1, "Invalid Round (=0)"},
+      {{"rank", "1", "--round", "41"}, 2, "usage"},
+      {{"rank", "1", "--round", "x"}, 2, "usage"},
+      {{"rank", "1", "--round", "2", "--session", "1"}, 2, "usage"},
+      {{"rank", "1", "--only", "1,,2"}, 2, "usage"},
+      {{"rank", "1", "--session", "2"}, 1, "Event 1 has no session 2"},
+      {{"rank", "7"}, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CliRun run = world.Run(c.args);
+    EXPECT_EQ(run.code, c.code);
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+}
+
+TEST(PropertiesCli, SetShowAndRankWithThem) {
+  RankWorld world;
+  world.EnterTwoRounds();
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"properties", "set", "1", "3", "--adjust", "1.235"}, 0, ""},
+      {{"properties", "set", "1", "4", "--adjust", "-1.235", "--carry", "0.5"}, 0, ""},
+      {{"properties", "set", "1", "5", "--carry", "-2"}, 0, ""},
+      {{"properties", "set", "1", "6", "--adjust", "32768"}, 0, ""},
+      {{"properties", "set", "1", "6", "--adjust", "32768.01"}, 1, "32768.01 is an Invalid Adjust"},
+      {{"properties", "set", "1", "6", "--adjust", "abc"}, 1, "abc is a Non-Numeric Entry"},
+      {{"properties", "set", "1", "6", "--carry", "1,5"}, 1, "1,5 is a Non-Numeric Entry"},
+      {{"properties", "set", "1", "7", "--adjust", "1"}, 1, "Event 1 has no pair 7"},
+      {{"properties", "set", "1", "6"}, 2, "usage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CliRun run = world.Run(c.args);
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+  const CliRun show = world.Run({"--json", "properties", "show", "1"});
+  ASSERT_EQ(show.code, 0) << show.err;
+  const json rows = json::parse(show.out)["pairs"];
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0], json::parse(R"({"pair": 1, "section": "A", "local_pair": 1, "adjust": 0.0,
+      "carry_forward": 0.0, "missing": false})"));
+  EXPECT_EQ(rows[2]["adjust"], 1.24);
+  EXPECT_EQ(rows[3]["adjust"], -1.24);
+  EXPECT_EQ(rows[3]["carry_forward"], 0.5);
+  EXPECT_EQ(rows[4]["carry_forward"], -2.0);
+  EXPECT_EQ(rows[5]["adjust"], 32768.0);
+
+  world.Run({"properties", "set", "1", "6", "--adjust", ""});  // blank: back to 0
+  world.Edit([](EventRecords& r) { r.event.MissingPairs[0] = 2; });
+  const CliRun run = world.Run({"--json", "rank", "1", "--round", "2"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const json j = json::parse(run.out);
+  EXPECT_EQ(j["adjustments_present"], true);
+  EXPECT_EQ(j["carry_forward_present"], true);
+  EXPECT_EQ((*Entry(j, 3))["total"], 13.24);
+  EXPECT_EQ((*Entry(j, 4))["total"], 6.76);
+  EXPECT_EQ((*Entry(j, 4))["score"], 7.26);
+  EXPECT_EQ((*Entry(j, 5))["carry_forward"], 0.0);  // a negative carry-forward is not counted
+  EXPECT_EQ((*Entry(j, 2))["missing"], true);
+  EXPECT_EQ(Pairs(j), (std::vector<int>{6, 3, 4, 1, 5, 2}));
+}
+
+}  // namespace
+}  // namespace swisspairs
