@@ -78,6 +78,17 @@ class ColumnFitTest : public QObject {
     for (int c = 0; c < grid.columnCount(); ++c) VerifyFits(grid, c);
   }
 
+  // A view that wraps words and is still small (not yet shown) measures
+  // whole lines, not its longest word.
+  void WrappingViewsMeasureWholeLines() {
+    QTableWidget grid;
+    grid.setWordWrap(true);
+    grid.resize(60, 60);
+    Fill(grid, {"Event"}, {{"Spring Championship Swiss Pairs"}});
+    FitColumns(grid);
+    VerifyFits(grid, 0);
+  }
+
   void AGivenWidthIsAMinimum() {
     QTableWidget grid;
     Fill(grid, {"A", "B", "C"}, {{"x", "y", "z"}});

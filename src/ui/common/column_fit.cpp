@@ -36,6 +36,7 @@ class ColumnFitter : public QObject {
   void Fit() {
     if (!view_) return;
     if (view_->model() != model_) Watch(view_->model());
+    FitRowHeight(*view_);
     FitColumns(*view_, minimum_widths_);
   }
 
@@ -90,7 +91,10 @@ int FittedColumnWidth(const QTableView& view, int column) {
   option.widget = &view;
   option.font = view.font();
   option.decorationSize = view.iconSize();
-  option.features = view.wordWrap() ? QStyleOptionViewItem::WrapText : QStyleOptionViewItem::None;
+  // Measured on one line and without the view's current size: a wrapping
+  // measure would give the longest word at a narrow view.
+  option.rect = QRect();
+  option.features = QStyleOptionViewItem::None;
   const int grid_line = view.showGrid() ? 1 : 0;
   const int rows = std::min(model->rowCount(view.rootIndex()), kMaxMeasuredRows);
   for (int row = 0; row < rows; ++row) {
@@ -114,6 +118,12 @@ void FitColumns(QTableView& view, const std::vector<int>& minimum_widths) {
   }
 }
 
+void FitRowHeight(QTableView& view) {
+  QHeaderView* rows = view.verticalHeader();
+  // A line of text and room for the cell editor's frame.
+  rows->setDefaultSectionSize(std::max(rows->minimumSectionSize(), view.fontMetrics().height() + 8));
+}
+
 void KeepColumnsFitted(QTableView& view, std::vector<int> minimum_widths) {
   // A second call replaces the first fitter rather than stacking another.
   if (auto* old = view.findChild<QObject*>(QStringLiteral("ColumnFitter"), Qt::FindDirectChildrenOnly))
@@ -133,6 +143,13 @@ QSize FittedViewSize(const QTableView& view, int rows) {
 }
 
 void ResizeToFit(QWidget& window, QTableView& view, int rows) {
+  // Polishing can change the view's font (the desktop may give item views
+  // their own), so widths measured before it are refreshed first.
+  window.ensurePolished();
+  view.ensurePolished();
+  if (auto* fitter = view.findChild<ColumnFitter*>(QStringLiteral("ColumnFitter"), Qt::FindDirectChildrenOnly)) {
+    fitter->Fit();
+  }
   QLayout* layout = window.layout();
   QSize wanted = FittedViewSize(view, rows);
   if (layout != nullptr) {

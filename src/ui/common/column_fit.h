@@ -22,7 +22,11 @@ int FittedColumnWidth(const QTableView& view, int column);
 // may still drag a column wider or narrower afterwards.
 void FitColumns(QTableView& view, const std::vector<int>& minimum_widths = {});
 
-// FitColumns now, and again (once, after the current batch of changes) every
+// Makes the view's rows one line of text high at its current font, with
+// room for a cell editor.
+void FitRowHeight(QTableView& view);
+
+// FitRowHeight and FitColumns now, and again (once, after the current batch of changes) every
 // time the model's rows, cells or headers change, the model is replaced or the
 // view's font changes.  The fitting lives as long as the view.
 void KeepColumnsFitted(QTableView& view, std::vector<int> minimum_widths = {});

@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/common/column_fit.h"
 #include "ui/details/club_lookup_dialog.h"
@@ -150,6 +151,15 @@ void DetailsScreen::BuildLayout() {
   const int three_digits = sessions_->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
   KeepColumnsFitted(*sessions_, std::vector<int>(std::size_t(kSessionColumns), three_digits));
   KeepColumnsFitted(*sections_, {0, three_digits});
+  // The two session rows and all twelve sessions are always shown whole;
+  // the section list scrolls down, never sideways.
+  sessions_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sessions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const QSize all_sessions = FittedViewSize(*sessions_, 2);
+  sessions_->setFixedHeight(all_sessions.height());
+  sessions_->setMinimumWidth(all_sessions.width());
+  sections_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sections_->setMinimumSize(FittedViewSize(*sections_, 4));
   boards_per_round_ = new QComboBox(movement_);
   boards_per_round_->setObjectName(QStringLiteral("cboBoardsPerRound"));
   for (int b = kMinBoardsPerRound; b <= kMaxBoardsPerRound; ++b) {
@@ -197,6 +207,9 @@ void DetailsScreen::BuildLayout() {
   club->addRow(QStringLiteral("Password"), bw_password_);
 
   auto* options = new QFormLayout;
+  // Long captions put their field on the next line rather than widen the
+  // screen past a small desktop.
+  options->setRowWrapPolicy(QFormLayout::WrapLongRows);
   options->addRow(QStringLiteral("Scoring Method"), scoring_);
   options->addRow(QStringLiteral("Butler Drops"), butler_drops_);
   options->addRow(QStringLiteral("VP Scale (Butler, XImp Scoring only)"), vp_scale_);
@@ -216,7 +229,10 @@ void DetailsScreen::BuildLayout() {
   top->addLayout(club);
   top->addLayout(right);
 
+  // The buttons of this screen and those opening other windows, a row each,
+  // so the screen fits a 1024-pixel desktop.
   auto* buttons = new QHBoxLayout;
+  auto* link_row = new QHBoxLayout;
   auto* ok_button = AddButton("cmdOK", QStringLiteral("OK"));
   auto* cancel_button = AddButton("cmdCancel", QStringLiteral("Cancel"));
   auto* store_button = AddButton("cmdStoreDefaults", QStringLiteral("Store as Club Defaults"));
@@ -228,7 +244,7 @@ void DetailsScreen::BuildLayout() {
   for (std::size_t i = 0; i < link_buttons_.size(); ++i) {
     link_buttons_[i] = AddButton(kLinkNames[i], QString::fromUtf8(kLinkTexts[i]));
     link_buttons_[i]->setEnabled(false);
-    buttons->addWidget(link_buttons_[i]);
+    link_row->addWidget(link_buttons_[i]);
     connect(link_buttons_[i], &QPushButton::clicked, this, [this, i] {
       PullForm();
       if (i == std::size_t(LinkButton::kFixedDatums) && !controller_.MayOpenFixedDatums()) return;
@@ -250,6 +266,16 @@ void DetailsScreen::BuildLayout() {
   auto* page = new QVBoxLayout(this);
   page->addLayout(top);
   page->addLayout(buttons);
+  page->addLayout(link_row);
+  // Long list entries show whole in the open list, not in the closed box.
+  constexpr int kShownCharacters = 20;
+  for (QComboBox* box : findChildren<QComboBox*>()) {
+    qsizetype longest = 0;
+    for (int i = 0; i < box->count(); ++i) longest = std::max(longest, box->itemText(i).size());
+    if (longest <= kShownCharacters) continue;
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(kShownCharacters);
+  }
 }
 
 bool DetailsScreen::OpenEvent(int event_number) {
