@@ -6,6 +6,7 @@
 #include "common/error_report.h"
 #include "store/startup/common_initialise.h"
 #include "store/startup/program_exit.h"
+#include "ui/common/window_size.h"
 
 namespace swisspairs::app {
 
@@ -53,6 +54,7 @@ void Navigator::Replace(ScreenId id) {
 
   const WindowPosition position = LoadWindowPosition(context_.settings);
   screen->move(position.left, position.top);
+  ui::RememberWindowSize(*screen, context_.settings);
   screen->installEventFilter(this);
 
   QPointer<QWidget> old = current_;

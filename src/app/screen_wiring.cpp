@@ -10,6 +10,7 @@
 #include "ui/details/details_screen.h"
 #include "ui/scoring/datum_screen.h"
 #include "ui/scoring/scores_screen.h"
+#include "ui/common/window_size.h"
 #include "ui/events/event_list_screen.h"
 
 namespace swisspairs::app {
@@ -41,6 +42,7 @@ void OpenDealScreen(QWidget* owner, AppContext& context, DetailsEventAccess& det
   screen->setWindowFlag(Qt::Window);
   screen->setWindowModality(Qt::WindowModal);
   screen->setAttribute(Qt::WA_DeleteOnClose);
+  ui::RememberWindowSize(*screen, context.settings);
   QObject::connect(screen, &QObject::destroyed, [access] { delete access; });
   QObject::connect(screen, &ui::DealScreen::closed, screen, [screen](bool) { screen->close(); });
   if (!screen->Open(event)) {
@@ -66,6 +68,7 @@ void OpenDatumScreen(ui::DetailsScreen* owner, AppContext& context, DetailsEvent
       master, sections, context.prompter, [&details, event] { details.BackupEvent(event); },
       [&details, event] { details.LoadEvent(event); }, owner);
   screen->setAttribute(Qt::WA_DeleteOnClose);
+  ui::RememberWindowSize(*screen, context.settings);
   QObject::connect(screen, &ui::DatumScreen::datumsStored, owner,
                    [owner] { owner->SetPresetDatums(true); });
   screen->open();

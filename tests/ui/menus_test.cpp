@@ -116,6 +116,32 @@ class MenusTest : public QObject {
     QCOMPARE(f.navigator.current()->pos(), events_position);
   }
 
+  // Each screen keeps its own size beside the shared position, and opens
+  // at it again; a screen never resized opens at its own size.
+  void EachScreenReopensAtItsOwnSize() {
+    Fixture f;
+    f.navigator.Register(ScreenId::kEventList, [](Navigator&) { return Placeholder("frmEvents"); });
+    f.navigator.Show(ScreenId::kMainMenu);
+    QPointer<QWidget> menu = f.navigator.current();
+    const QSize menu_size = menu->size();
+    QTest::mouseClick(Button(menu, "cmdEvents"), Qt::LeftButton);
+    FlushDeletes();
+    QWidget* events = f.navigator.current();
+    QCOMPARE(events->size(), QSize(200, 100));  // nothing saved for it yet
+    events->resize(640, 480);
+    f.navigator.Back();
+    FlushDeletes();
+    QCOMPARE(QString::fromStdString(f.settings.Get("SP", "FormPosition", "frmEvents Width")),
+             QString::number(640 * 15));
+    QCOMPARE(QString::fromStdString(f.settings.Get("SP", "FormPosition", "frmEvents Height")),
+             QString::number(480 * 15));
+    QCOMPARE(f.navigator.current()->size(), menu_size);  // the menu's own, not the list's
+
+    f.navigator.Open(ScreenId::kEventList);
+    FlushDeletes();
+    QCOMPARE(f.navigator.current()->size(), QSize(640, 480));
+  }
+
   void EventMenuEnablingForComponentAndMaster() {
     for (bool component : {false, true}) {
       Fixture f;

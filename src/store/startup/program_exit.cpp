@@ -1,5 +1,6 @@
 #include "store/startup/program_exit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -35,6 +36,39 @@ void SaveWindowPosition(SettingsStore& settings, WindowPosition position) {
                 std::to_string(static_cast<long>(position.left) * kTwipsPerPixel));
   settings.Save(kProductCode, "FormPosition", "Top",
                 std::to_string(static_cast<long>(position.top) * kTwipsPerPixel));
+}
+
+namespace {
+
+// Only plain names make keys: nothing that could end a key or a line.
+bool PlainName(std::string_view screen) {
+  return !screen.empty() && std::all_of(screen.begin(), screen.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+std::string SizeKey(std::string_view screen, std::string_view side) {
+  return std::string(screen) + " " + std::string(side);
+}
+
+}  // namespace
+
+std::optional<WindowSize> LoadWindowSize(const SettingsStore& settings, std::string_view screen) {
+  if (!PlainName(screen)) return std::nullopt;
+  // A missing value reads as 0 and so fails the range check below.
+  const long width = settings.GetInt(kProductCode, "FormPosition", SizeKey(screen, "Width"), 0);
+  const long height = settings.GetInt(kProductCode, "FormPosition", SizeKey(screen, "Height"), 0);
+  constexpr long kMin = kMinWindowSide * kTwipsPerPixel;
+  if (width < kMin || height < kMin || width > kMaxTwips || height > kMaxTwips) return std::nullopt;
+  return WindowSize{static_cast<int>(width / kTwipsPerPixel), static_cast<int>(height / kTwipsPerPixel)};
+}
+
+void SaveWindowSize(SettingsStore& settings, std::string_view screen, WindowSize size) {
+  if (!PlainName(screen) || size.width < kMinWindowSide || size.height < kMinWindowSide) return;
+  settings.Save(kProductCode, "FormPosition", SizeKey(screen, "Width"),
+                std::to_string(static_cast<long>(size.width) * kTwipsPerPixel));
+  settings.Save(kProductCode, "FormPosition", SizeKey(screen, "Height"),
+                std::to_string(static_cast<long>(size.height) * kTwipsPerPixel));
 }
 
 std::optional<std::chrono::year_month_day> ParseSettingDate(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "common/prompter.h"
 #include "common/settings_store.h"
@@ -22,6 +23,25 @@ struct WindowPosition {
 
 WindowPosition LoadWindowPosition(const SettingsStore& settings);
 void SaveWindowPosition(SettingsStore& settings, WindowPosition position);
+
+// Size of one top-level screen, in pixels.  Screens differ too much to share
+// a size, so each keeps its own beside the shared position: "SP",
+// "FormPosition", "<screen> Width" and "<screen> Height", in twips.
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Screens smaller than this (in pixels) are taken as damage, not a choice.
+inline constexpr int kMinWindowSide = 100;
+
+// The size last saved for `screen` (its object name, e.g. "frmEventList");
+// nullopt when none was saved, it is damaged or below kMinWindowSide, or the
+// name is not a plain one (see SaveWindowSize).
+std::optional<WindowSize> LoadWindowSize(const SettingsStore& settings, std::string_view screen);
+// Saves it; a size below kMinWindowSide, or a name other than letters,
+// digits and '_', saves nothing.
+void SaveWindowSize(SettingsStore& settings, std::string_view screen, WindowSize size);
 
 // Days after which leaving the program makes a backup of the data files.
 inline constexpr int kAutomaticBackupDays = 31;

@@ -38,6 +38,7 @@ QTableWidgetItem* CentredItem(const std::string& text) {
 DatumScreen::DatumScreen(EventRecord& master, std::vector<EventRecord*> sections, Prompter& prompter,
                          std::function<void()> save, std::function<void()> reload, QWidget* parent)
     : QDialog(parent), controller_(master, std::move(sections), prompter, std::move(save), std::move(reload)) {
+  setObjectName("frmDatum");
   controller_.Open();
   setWindowTitle(QString::fromStdString(controller_.Caption()));
 

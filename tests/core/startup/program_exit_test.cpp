@@ -104,6 +104,49 @@ TEST(WindowPosition, DamagedValuesReadAsOrigin) {
   EXPECT_EQ(read.top, 0);
 }
 
+TEST(WindowSize, EachScreenKeepsItsOwnInTwipsBesideThePosition) {
+  test::TempFolder config;
+  SettingsStore settings(config.path());
+  EXPECT_FALSE(LoadWindowSize(settings, "frmEventList").has_value());
+  SaveWindowSize(settings, "frmEventList", {800, 600});
+  SaveWindowSize(settings, "frmDeal", {500, 640});
+  EXPECT_EQ(settings.Get("SP", "FormPosition", "frmEventList Width"), "12000");
+  EXPECT_EQ(settings.Get("SP", "FormPosition", "frmEventList Height"), "9000");
+  ASSERT_TRUE(LoadWindowSize(settings, "frmEventList").has_value());
+  EXPECT_EQ(LoadWindowSize(settings, "frmEventList")->width, 800);
+  EXPECT_EQ(LoadWindowSize(settings, "frmEventList")->height, 600);
+  EXPECT_EQ(LoadWindowSize(settings, "frmDeal")->width, 500);
+  // The position beside it is untouched.
+  EXPECT_EQ(settings.Get("SP", "FormPosition", "Left"), "");
+}
+
+TEST(WindowSize, DamagedTinyHugeOrOddlyNamedSizesAreIgnored) {
+  struct Case {
+    const char* label;
+    const char* width;
+    const char* height;
+  };
+  for (const Case& c : {Case{"not a number", "abc", "9000"}, Case{"one side missing", "9000", ""},
+                        Case{"below 100 pixels", "1485", "9000"}, Case{"negative", "-12000", "9000"},
+                        Case{"beyond any screen", "99999999999", "9000"}}) {
+    test::TempFolder config;
+    SettingsStore settings(config.path());
+    settings.Save("SP", "FormPosition", "frmDeal Width", c.width);
+    if (*c.height) settings.Save("SP", "FormPosition", "frmDeal Height", c.height);
+    EXPECT_FALSE(LoadWindowSize(settings, "frmDeal").has_value()) << c.label;
+  }
+  test::TempFolder config;
+  SettingsStore settings(config.path());
+  SaveWindowSize(settings, "frmDeal", {99, 500});  // too small: not saved
+  EXPECT_EQ(settings.Get("SP", "FormPosition", "frmDeal Width"), "");
+  SaveWindowSize(settings, "frmDeal", {100, 100});  // the least kept
+  EXPECT_EQ(LoadWindowSize(settings, "frmDeal")->width, 100);
+  for (const char* name : {"", "a=b", "x]\n[y", "two words"}) {
+    SaveWindowSize(settings, name, {500, 500});
+    EXPECT_FALSE(LoadWindowSize(settings, name).has_value()) << name;
+  }
+}
+
 TEST(CloseBox, AsksWithErrorIconDefaultingToNo) {
   for (Answer answer : {Answer::Yes, Answer::No}) {
     ScriptedPrompter prompter({answer});

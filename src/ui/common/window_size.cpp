@@ -1,0 +1,50 @@
+#include "ui/common/window_size.h"
+
+#include <QEvent>
+#include <QScreen>
+
+#include "store/startup/program_exit.h"
+
+namespace swisspairs::ui {
+namespace {
+
+// Saves its window's size as the window goes away.
+class SizeKeeper : public QObject {
+ public:
+  SizeKeeper(QWidget& window, SettingsStore& settings) : QObject(&window), settings_(settings) {
+    setObjectName(QStringLiteral("SizeKeeper"));
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Close) {
+      if (auto* window = qobject_cast<QWidget*>(watched); window != nullptr && window->isWindow()) {
+        SaveWindowSize(settings_, window->objectName().toStdString(), {window->width(), window->height()});
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  SettingsStore& settings_;
+};
+
+}  // namespace
+
+void RestoreWindowSize(QWidget& window, const SettingsStore& settings) {
+  const std::optional<WindowSize> saved = LoadWindowSize(settings, window.objectName().toStdString());
+  if (!saved) return;
+  QSize size(saved->width, saved->height);
+  if (const QScreen* screen = window.screen()) size = size.boundedTo(screen->availableGeometry().size());
+  window.resize(size.expandedTo(window.minimumSizeHint()));
+}
+
+void RememberWindowSize(QWidget& window, SettingsStore& settings) {
+  RestoreWindowSize(window, settings);
+  if (window.findChild<SizeKeeper*>(QStringLiteral("SizeKeeper"), Qt::FindDirectChildrenOnly) == nullptr) {
+    new SizeKeeper(window, settings);
+  }
+}
+
+}  // namespace swisspairs::ui
