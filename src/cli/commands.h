@@ -28,6 +28,8 @@ int RunCalc(CliContext& ctx);
 int RunEvents(CliContext& ctx);
 // scores show|enter|adjust|clear|missing|options: score entry.
 int RunScores(CliContext& ctx);
+// report paginate | pdf | settings: text reports, PDF files and printer settings.
+int RunReport(CliContext& ctx);
 // "calc board": one board scored over a list of results (args after "board").
 int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args);
 // rank N [--round R | --session S] [...]: the ranking after a round.

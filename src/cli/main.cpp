@@ -40,6 +40,7 @@ constexpr std::array kCommands = {
     Command{"sitters", swisspairs::cli::RunSitters, "sitters N [--add P TABLE]... [--remove P]...: sitters"},
     Command{"rank", swisspairs::cli::RunRank, "rank N [--round R | --session S]: the ranking after a round"},
     Command{"properties", swisspairs::cli::RunProperties, "properties show N | properties set N PAIR ..."},
+    Command{"report", swisspairs::cli::RunReport, "report paginate | pdf | settings"},
 };
 
 std::filesystem::path ExecutableFolder() {

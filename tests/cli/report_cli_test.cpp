@@ -1,0 +1,150 @@
+// Runs the real swisspairs-cli binary for the report subcommands.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace swisspairs {
+namespace {
+
+struct CliRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the binary with data and settings under `home`, which lives on
+// between runs; no shell in between.
+CliRun RunCli(const std::filesystem::path& home, const std::vector<std::string>& args) {
+  const auto out_path = home / "out.txt";
+  const auto err_path = home / "err.txt";
+  std::vector<std::string> argv_text = {SP_CLI_PATH, "--data", (home / "data").string()};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::string config_env = "XDG_CONFIG_HOME=" + (home / "config").string();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, 1);
+    dup2(err, 2);
+    std::vector<char*> argv;
+    for (auto& a : argv_text) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    char* envp[] = {config_env.data(), nullptr};
+    execve(SP_CLI_PATH, argv.data(), envp);
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  CliRun run;
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = Slurp(out_path);
+  run.err = Slurp(err_path);
+  return run;
+}
+
+const std::string kDot(80, '.');
+const std::string kComma(80, ',');
+
+TEST(ReportCli, PaginateInPlace) {
+  test::TempFolder home;
+  const auto file = home.path() / "MatchScores12.txt";
+  {
+    std::ofstream out(file, std::ios::binary);
+    // Blocks of 4 lines; at 10 lines a page only one block fits a page.
+    for (int b = 0; b < 4; ++b) {
+      for (int i = 0; i < 4; ++i) out << "b" << b << " line " << i << "\r\n";
+      out << kDot << "\r\n";
+    }
+    out << "last\r\n";
+  }
+  const CliRun r = RunCli(home.path(), {"--json", "report", "paginate", file.string(), "--lines", "10"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["page_ends"], nlohmann::json({5, 10, 15}));
+  EXPECT_EQ(j["pages"], 4);
+  std::string want;
+  for (int b = 0; b < 4; ++b) {
+    for (int i = 0; i < 4; ++i) want += "b" + std::to_string(b) + " line " + std::to_string(i) + "\n";
+    if (b < 3) want += kDot + "\n";
+  }
+  EXPECT_EQ(Slurp(file), want + "last\n");
+}
+
+TEST(ReportCli, UsageAndRefusals) {
+  test::TempFolder home;
+  const auto file = home.path() / "r.txt";
+  std::ofstream(file) << "a\n";
+  struct Case { std::vector<std::string> args; int code; };
+  const std::vector<Case> cases = {
+      {{"report", "paginate", file.string(), "--lines", "4"}, 2},
+      {{"report", "paginate", file.string()}, 2},
+      {{"report", "paginate", file.string(), "--lines", "x"}, 2},
+      {{"report", "paginate", (home.path() / "none.txt").string(), "--lines", "60"}, 1},
+      {{"report", "pdf", (home.path() / "none.txt").string()}, 1},
+      {{"report", "pdf", file.string(), "--size", "0"}, 2},
+      {{"report", "settings", "--set-defaults", "letter"}, 2},
+      {{"report", "nonsense"}, 2},
+      {{"report"}, 2},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = RunCli(home.path(), c.args);
+    EXPECT_EQ(r.code, c.code) << c.args.back() << ": " << r.err;
+  }
+}
+
+TEST(ReportCli, PdfOfAText) {
+  test::TempFolder home;
+  const auto file = home.path() / "Ranks12.txt";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "Page one\n" << kDot << "\nPage two \xE9\n" << kDot << "\n";
+  }
+  const CliRun r = RunCli(home.path(), {"report", "pdf", file.string(), "--size", "12", "--landscape", "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["pages"], 2);
+  EXPECT_EQ(j["file"], (home.path() / "Ranks12.pdf").string());
+  EXPECT_EQ(Slurp(home.path() / "Ranks12.pdf").substr(0, 5), "%PDF-");
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST(ReportCli, SettingsShowAndSetDefaults) {
+  test::TempFolder home;
+  CliRun r = RunCli(home.path(), {"report", "settings", "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  ASSERT_EQ(j["kinds"].size(), 10u);
+  EXPECT_EQ(j["kinds"][0], nlohmann::json({{"kind", "Ranks"}, {"font", "Courier New"}, {"size", 11}, {"orientation", 1}}));
+  EXPECT_EQ(j["check_per_page"], 5);
+  EXPECT_EQ(j["assigns_per_page"], 50);
+  EXPECT_DOUBLE_EQ(j["left_margin"].get<double>(), 0.1);
+
+  r = RunCli(home.path(), {"report", "settings", "--set-defaults", "fanfold", "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["kinds"][1], nlohmann::json({{"kind", "Match"}, {"font", "Courier New"}, {"size", 14}, {"orientation", 1}}));
+  EXPECT_EQ(j["check_per_page"], 6);
+  EXPECT_EQ(j["assigns_per_page"], 20);
+
+  r = RunCli(home.path(), {"report", "settings"});  // remembered
+  EXPECT_NE(r.out.find("Match: Courier New 14 Landscape"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace swisspairs
