@@ -123,12 +123,15 @@ void Ranking::SetOpponents(const LoadedEvent& ev) {
     const int last = std::min<int>(rec.LastRound, kRankRounds);
     const int tables = ClampInt(rec.Tables, 0, kMaxSectionTables);
     for (int r = std::max<int>(rec.FirstRound, 1); r <= last; ++r) {
-      for (int t = 1; t <= tables; ++t) {
-        const MovementEntry m = GetMovement(rec, r, t);
-        if (!ValidPair(m.ns_pair)) continue;
-        const int ew = ValidPair(m.ew_pair) ? m.ew_pair : 0;
-        opponent_[Cell(r, m.ns_pair)] = static_cast<std::int16_t>(ew);
-        if (ew != 0) opponent_[Cell(r, ew)] = m.ns_pair;
+      // Rounds and tables are within 1..40 and 1..100 here.
+      const std::size_t ns_at = MovementNSIndex(r, 1);
+      const std::size_t ew_at = MovementEWIndex(r, 1);
+      for (int t = 0; t < tables; ++t) {
+        const int ns = rec.Movement[ns_at + t];
+        if (!ValidPair(ns)) continue;
+        const int ew = ValidPair(rec.Movement[ew_at + t]) ? rec.Movement[ew_at + t] : 0;
+        opponent_[Cell(r, ns)] = static_cast<std::int16_t>(ew);
+        if (ew != 0) opponent_[Cell(r, ew)] = static_cast<std::int16_t>(ns);
       }
     }
   }
@@ -194,6 +197,7 @@ void Ranking::ScoreSections(ScoringEvent& view) {
 bool Ranking::GetSingleTotals(LoadedEvent& ev, int low_round, int at_round) {
   ScoringEvent view = MakeScoringEvent(ev, 0);
   match_.Clear();
+  ++generation_;
   ScoreSections(view);
   return GetRankVPs(ev, low_round, at_round);
 }
@@ -259,19 +263,26 @@ bool Ranking::GetRankVPs(const LoadedEvent& ev, int low_round, int at_round) {
   // With no round counted every cumulative score at at_round is 0.
   auto cum_at = [&](int pair) { return counted ? cumulative_[Cell(at_round, pair)] : 0.0f; };
 
-  for (int p = 1; p <= kRankPairs; ++p) total_[p - 1] = Finite(RoundTwoDecimals(cum_at(p) + adjust_[p - 1]));
+  // A cumulative score is already at 2 decimals, so only an adjusted total
+  // needs rounding again.
+  for (int p = 1; p <= kRankPairs; ++p) {
+    const float adjust = adjust_[p - 1];
+    total_[p - 1] = adjust == 0 ? cum_at(p) : Finite(RoundTwoDecimals(cum_at(p) + adjust));
+  }
 
   SetOpponents(ev);
 
+  // Each pair's sum runs over the rounds in order; the rounds are the outer
+  // loop only so that the opponent table is read row by row.
   std::fill(tie_break_.begin(), tie_break_.end(), 0.0f);
-  for (int p = 1; p <= pairs_; ++p) {
-    float sum = 0;
-    for (int r = 1; r <= at_round; ++r) {
-      const int o = opponent_[Cell(r, p)];
-      if (o != 0) sum += cum_at(o) + adjust_[o - 1];
+  for (int r = 1; r <= at_round; ++r) {
+    const std::int16_t* opponents = &opponent_[Cell(r, 1)];
+    for (int p = 1; p <= pairs_; ++p) {
+      const int o = opponents[p - 1];
+      if (o != 0) tie_break_[p - 1] += cum_at(o) + adjust_[o - 1];
     }
-    tie_break_[p - 1] = Finite(RoundTwoDecimals(sum));
   }
+  for (int p = 1; p <= pairs_; ++p) tie_break_[p - 1] = Finite(RoundTwoDecimals(tie_break_[p - 1]));
 
   GetRanks(ev, 1, pairs_);
   for (int p = 1; p <= kRankPairs; ++p) rank_history_[Cell(at_round, p)] = rank_tied_[p - 1];
@@ -296,10 +307,17 @@ float Ranking::DrawValue(const EventRecord& master) {
 }
 
 void Ranking::GetMatchWins(const EventRecord& master) {
-  std::fill(wins_.begin(), wins_.end(), std::uint8_t{0});
-  std::fill(draws_.begin(), draws_.end(), std::uint8_t{0});
   const float draw = DrawValue(master);
   const int last = std::min<int>(master.LastAssignedRound, kRankRounds);
+  // Wins and draws do not depend on the round ranked at: a rank history
+  // over the same results counts them once.
+  if (wins_generation_ == generation_ && wins_last_ == last && wins_draw_ == draw && wins_pairs_ == pairs_) return;
+  wins_generation_ = generation_;
+  wins_last_ = last;
+  wins_draw_ = draw;
+  wins_pairs_ = pairs_;
+  std::fill(wins_.begin(), wins_.end(), std::uint8_t{0});
+  std::fill(draws_.begin(), draws_.end(), std::uint8_t{0});
   for (int r = 1; r <= last; ++r) {
     for (int p = 1; p <= pairs_; ++p) {
       const float score = RoundScore(r, p);
@@ -316,26 +334,30 @@ void Ranking::GetRanks(const LoadedEvent& ev, int /*low_p*/, int high_p) {
   SetArrayCarry(ev);
 
   std::fill(ranking_score_.begin(), ranking_score_.end(), 0.0f);
-  for (int p = 1; p <= pairs_; ++p) {
-    ranking_score_[p - 1] =
-        missing_[p - 1] ? kMissingScore : Finite(RoundTwoDecimals(Finite(total_[p - 1]) + carry_[p - 1]));
-  }
-
   order_.resize(static_cast<std::size_t>(pairs_));
-  std::iota(order_.begin(), order_.end(), 1);
-  std::sort(order_.begin(), order_.end(), [this](int a, int b) {
-    const std::size_t i = a - 1, j = b - 1;
-    if (ranking_score_[i] != ranking_score_[j]) return ranking_score_[i] > ranking_score_[j];
-    if (tie_break_[i] != tie_break_[j]) return tie_break_[i] > tie_break_[j];
-    if (wins_[i] != wins_[j]) return wins_[i] > wins_[j];
-    if (draws_[i] != draws_[j]) return draws_[i] > draws_[j];
-    return a < b;
+  for (int p = 1; p <= pairs_; ++p) {
+    const float total = Finite(total_[p - 1]);
+    const float carry = carry_[p - 1];
+    // Pair totals are kept at 2 decimals (GetRankVPs, SetPairTotal).
+    float score = carry == 0 ? total : RoundTwoDecimals(total + carry);
+    if (missing_[p - 1]) score = kMissingScore;
+    ranking_score_[p - 1] = Finite(score);
+    order_[p - 1] = {ranking_score_[p - 1], tie_break_[p - 1], wins_[p - 1], draws_[p - 1], p};
+  }
+  // Every value compared exactly; pair numbers are distinct, so the order is
+  // total and needs no stable sort.
+  std::sort(order_.begin(), order_.end(), [](const SortEntry& a, const SortEntry& b) {
+    if (a.score != b.score) return a.score > b.score;
+    if (a.tie_break != b.tie_break) return a.tie_break > b.tie_break;
+    if (a.wins != b.wins) return a.wins > b.wins;
+    if (a.draws != b.draws) return a.draws > b.draws;
+    return a.pair < b.pair;
   });
 
   std::fill(comp_ranked_.begin(), comp_ranked_.end(), std::int16_t{0});
   std::fill(rank_tied_.begin(), rank_tied_.end(), std::int16_t{0});
   std::fill(equal_comp_rank_.begin(), equal_comp_rank_.end(), std::int16_t{1});
-  for (int j = 1; j <= pairs_; ++j) comp_ranked_[j - 1] = static_cast<std::int16_t>(order_[j - 1]);
+  for (int j = 1; j <= pairs_; ++j) comp_ranked_[j - 1] = static_cast<std::int16_t>(order_[j - 1].pair);
 
   const int last_assigned = std::min<int>(master.LastAssignedRound, kRankRounds);
   int j = 1;
@@ -386,7 +408,7 @@ float Ranking::Cumulative(int round, int pair) const {
 }
 float Ranking::PairTotal(int pair) const { return ValidPair(pair) ? total_[pair - 1] : 0.0f; }
 void Ranking::SetPairTotal(int pair, float total) {
-  if (ValidPair(pair)) total_[pair - 1] = Finite(total);
+  if (ValidPair(pair)) total_[pair - 1] = Finite(RoundTwoDecimals(total));
 }
 float Ranking::RankingScore(int pair) const { return ValidPair(pair) ? ranking_score_[pair - 1] : 0.0f; }
 float Ranking::Score(int pair) const {

@@ -134,6 +134,8 @@ class Ranking {
   float Cumulative(int round, int pair) const;
   // Cumulative score at at_round plus the adjustment, rounded to 2 decimals.
   float PairTotal(int pair) const;
+  // Overwrites a pair total (rounded to 2 decimals; not a number counts 0)
+  // for a GetRanks of the caller's own; GetRankVPs makes them afresh.
   void SetPairTotal(int pair, float total);
   // The score the pair was ordered by in the last GetRanks: -32000 for a
   // missing pair, else the pair total plus the counted carry-forward.
@@ -201,7 +203,14 @@ class Ranking {
   std::vector<std::int16_t> comp_ranked_, equal_comp_rank_;
 
   std::set<std::string> reported_;
-  std::vector<int> order_;  // workspace of GetRanks
+  struct SortEntry {
+    float score;
+    float tie_break;
+    std::uint8_t wins;
+    std::uint8_t draws;
+    int pair;
+  };
+  std::vector<SortEntry> order_;  // workspace of GetRanks
 
   // Running sums behind cumulative_, valid for rounds cache_low_ ..
   // cache_through_ while generation_ (bumped by every change of match_)
@@ -213,6 +222,11 @@ class Ranking {
   int cache_low_ = 0;
   int cache_through_ = 0;
   bool cache_percents_ = false;
+  // What the wins and draws were last counted from.
+  std::uint64_t wins_generation_ = 0;
+  int wins_last_ = -1;
+  float wins_draw_ = -1;
+  int wins_pairs_ = -1;
 };
 
 }  // namespace swisspairs
