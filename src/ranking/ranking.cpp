@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 #include "common/error_report.h"
@@ -19,6 +20,15 @@ constexpr std::size_t kRoundCells = static_cast<std::size_t>(kRankRounds) * kRan
 float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
 
 int ClampInt(int value, int low, int high) { return std::clamp(value, low, high); }
+
+// A finite float's bits turned so that unsigned order is numeric order; both
+// zeros give the same key.
+std::uint32_t OrderedBits(float value) {
+  if (value == 0) value = 0.0f;
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
 
 // The sections of `session` of the current event, read only.  The view is
 // made over a const event: nothing is written through it here.
@@ -342,22 +352,24 @@ void Ranking::GetRanks(const LoadedEvent& ev, int /*low_p*/, int high_p) {
     float score = carry == 0 ? total : RoundTwoDecimals(total + carry);
     if (missing_[p - 1]) score = kMissingScore;
     ranking_score_[p - 1] = Finite(score);
-    order_[p - 1] = {ranking_score_[p - 1], tie_break_[p - 1], wins_[p - 1], draws_[p - 1], p};
+    // Descending score, tie-break points, wins and draws, then ascending
+    // pair number, as two unsigned keys that compare exactly as the values.
+    const std::uint64_t high = (std::uint64_t{OrderedBits(ranking_score_[p - 1])} << 32) |
+                               OrderedBits(tie_break_[p - 1]);
+    const std::uint64_t low = (std::uint64_t{static_cast<std::uint8_t>(255 - wins_[p - 1])} << 40) |
+                              (std::uint64_t{static_cast<std::uint8_t>(255 - draws_[p - 1])} << 32) |
+                              static_cast<std::uint32_t>(p);
+    order_[p - 1] = {~high, low};
   }
-  // Every value compared exactly; pair numbers are distinct, so the order is
-  // total and needs no stable sort.
+  // Pair numbers are distinct, so the order is total and needs no stable sort.
   std::sort(order_.begin(), order_.end(), [](const SortEntry& a, const SortEntry& b) {
-    if (a.score != b.score) return a.score > b.score;
-    if (a.tie_break != b.tie_break) return a.tie_break > b.tie_break;
-    if (a.wins != b.wins) return a.wins > b.wins;
-    if (a.draws != b.draws) return a.draws > b.draws;
-    return a.pair < b.pair;
+    return a.high != b.high ? a.high < b.high : a.low < b.low;
   });
 
   std::fill(comp_ranked_.begin(), comp_ranked_.end(), std::int16_t{0});
   std::fill(rank_tied_.begin(), rank_tied_.end(), std::int16_t{0});
   std::fill(equal_comp_rank_.begin(), equal_comp_rank_.end(), std::int16_t{1});
-  for (int j = 1; j <= pairs_; ++j) comp_ranked_[j - 1] = static_cast<std::int16_t>(order_[j - 1].pair);
+  for (int j = 1; j <= pairs_; ++j) comp_ranked_[j - 1] = static_cast<std::int16_t>(order_[j - 1].low & 0xffffffffu);
 
   const int last_assigned = std::min<int>(master.LastAssignedRound, kRankRounds);
   int j = 1;

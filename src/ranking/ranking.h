@@ -204,11 +204,8 @@ class Ranking {
 
   std::set<std::string> reported_;
   struct SortEntry {
-    float score;
-    float tie_break;
-    std::uint8_t wins;
-    std::uint8_t draws;
-    int pair;
+    std::uint64_t high;  // score and tie-break points, inverted for descending
+    std::uint64_t low;   // 255 - wins, 255 - draws, pair number
   };
   std::vector<SortEntry> order_;  // workspace of GetRanks
 
