@@ -44,4 +44,11 @@ int RunMissing(CliContext& ctx);
 // sitters N [--add P TABLE]... [--remove P]...
 int RunSitters(CliContext& ctx);
 
+// players list|show|add|update|delete|check: the player database.
+int RunPlayers(CliContext& ctx);
+// names options|decode|show|table|set|clear|add-visitors|import.
+int RunNames(CliContext& ctx);
+// bcs settings: the control software's settings.
+int RunBcs(CliContext& ctx);
+
 }  // namespace swisspairs::cli

@@ -41,6 +41,9 @@ constexpr std::array kCommands = {
     Command{"rank", swisspairs::cli::RunRank, "rank N [--round R | --session S]: the ranking after a round"},
     Command{"properties", swisspairs::cli::RunProperties, "properties show N | properties set N PAIR ..."},
     Command{"report", swisspairs::cli::RunReport, "report paginate | pdf | settings"},
+    Command{"players", swisspairs::cli::RunPlayers, "players list|show|add|update|delete|check"},
+    Command{"names", swisspairs::cli::RunNames, "pair names: options|decode|show|table|set|clear|..."},
+    Command{"bcs", swisspairs::cli::RunBcs, "the control software's settings"},
 };
 
 std::filesystem::path ExecutableFolder() {
