@@ -2,6 +2,7 @@
 // sitters: the Assignments screen's draw, movement state and pair lists.
 
 #include <algorithm>
+#include <fstream>
 #include <iomanip>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 
 #include "cli/cli_store.h"
 #include "cli/commands.h"
+#include "draw/manual_assign.h"
 #include "draw/pair_lists.h"
 #include "draw/ranking_standings.h"
 #include "draw/swiss_draw.h"
@@ -22,7 +24,7 @@ constexpr const char* kDrawUsage =
     "draw N [--round R] [--current|--arrears] [--across|--within] [--triple|--no-triple] "
     "[--danish|--no-danish] [--triples-again] [--sitters-in-triple] [--unfix-top] [--sitter-match reassign|keep]\n"
     "       draw preview N [--round R] [--order P,P,...] [options]\n"
-    "       draw status N | draw show N --round R";
+    "       draw status N | draw show N --round R | draw check N --round R";
 
 std::optional<int> ParseNumber(const std::string& text, int low, int high) {
   if (text.empty() || text.size() > 6 ||
@@ -162,6 +164,12 @@ void PrintRows(std::ostream& out, const std::vector<DrawRow>& rows) {
     if (r.triple == 2) label += ": Tri-2";
     out << std::left << std::setw(19) << label << std::right << std::setw(5) << r.ns << std::setw(5) << r.ew << '\n';
   }
+}
+
+std::string PlainRowLabel(const GridRow& row) {
+  std::string label = row.label.substr(0, row.label.find(':'));
+  while (!label.empty() && label.back() == ' ') label.pop_back();
+  return label;
 }
 
 bool RoundOfEvent(CliContext& ctx, const LoadedEvent& ev, int round) {
@@ -325,7 +333,115 @@ int RunDrawShow(CliContext& ctx) {
   return kExitOk;
 }
 
+nlohmann::ordered_json ReportJson(int round, const std::filesystem::path& report,
+                                  const std::vector<std::string>& lines) {
+  return {{"round", round}, {"report", report.string()}, {"lines", lines}};
+}
+
+// draw check N --round R: the manual-assignment check of the stored round.
+int RunDrawCheck(CliContext& ctx) {
+  if (ctx.args.size() != 4 || ctx.args[2] != "--round") return UsageError(ctx, kDrawUsage);
+  auto number = ParseEventNumber(ctx.args[1]);
+  auto round = ParseNumber(ctx.args[3], 1, kMaxRounds);
+  if (!number) return UsageError(ctx, kDrawUsage);
+  EventRun run(ctx);
+  if (!run.Load(ctx, *number)) return kExitRefused;
+  if (!round || !RoundOfEvent(ctx, run.ev, *round)) {
+    if (!round) ctx.err << "Round " << ctx.args[3] << " is not a round of this event\n";
+    return kExitRefused;
+  }
+  const std::vector<GridRow> rows = AssignmentGrid(run.ev, *round);
+  std::vector<std::string> lines;
+  ScriptedPrompter quiet;
+  if (auto pairs = ReadGrid(run.ev, rows, quiet)) {
+    std::unique_ptr<Standings> standings = MakeRankingStandings(run.ev, ctx.prompter);
+    lines = CheckAssignments(run.ev, *round, rows, *pairs, *standings);
+  } else {
+    lines = quiet.Texts();
+  }
+  const std::filesystem::path report = run.store.paths().Reports() / "AssignReport.txt";
+  WriteAssignReport(report, lines);
+  if (ctx.json) {
+    ctx.out << ReportJson(*round, report, lines).dump() << '\n';
+  } else {
+    for (const auto& l : lines) ctx.out << l << '\n';
+    ctx.out << report.string() << '\n';
+  }
+  return kExitOk;
+}
+
 }  // namespace
+
+int RunAssign(CliContext& ctx) {
+  const std::string usage = "assign N --round R [--grid FILE] [--table SECTION TABLE NS EW]...";
+  if (ctx.args.empty()) return UsageError(ctx, usage);
+  auto number = ParseEventNumber(ctx.args[0]);
+  if (!number) return UsageError(ctx, usage);
+  std::optional<int> round;
+  std::optional<std::string> grid_file;
+  struct Cell {
+    std::string section;
+    std::string table, ns, ew;
+  };
+  std::vector<Cell> cells;
+  for (std::size_t i = 1; i < ctx.args.size(); ++i) {
+    const std::string& a = ctx.args[i];
+    if (a == "--round" && i + 1 < ctx.args.size()) {
+      round = ParseNumber(ctx.args[++i], 1, kMaxRounds);
+      if (!round) {
+        ctx.err << "Round " << ctx.args[i] << " is not a round (1 to 40)\n";
+        return kExitRefused;
+      }
+    } else if (a == "--grid" && i + 1 < ctx.args.size()) {
+      grid_file = ctx.args[++i];
+    } else if (a == "--table" && i + 4 < ctx.args.size()) {
+      cells.push_back({ctx.args[i + 1], ctx.args[i + 2], ctx.args[i + 3], ctx.args[i + 4]});
+      i += 4;
+    } else {
+      return UsageError(ctx, usage);
+    }
+  }
+  if (!round) return UsageError(ctx, usage);
+  EventRun run(ctx);
+  if (!run.Load(ctx, *number)) return kExitRefused;
+  if (!RoundOfEvent(ctx, run.ev, *round)) return kExitRefused;
+  std::vector<GridRow> rows = AssignmentGrid(run.ev, *round);
+  if (grid_file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*grid_file, ec);
+    if (ec || size > 1024 * 1024) {
+      ctx.err << "swisspairs-cli: cannot read " << *grid_file << '\n';
+      return kExitRefused;
+    }
+    std::ifstream in(*grid_file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    PasteGrid(rows, 0, 1, text.str());
+  }
+  for (const Cell& c : cells) {
+    auto it = std::find_if(rows.begin(), rows.end(), [&](const GridRow& r) {
+      return PlainRowLabel(r) == c.section + " " + c.table;
+    });
+    if (it == rows.end()) {
+      ctx.err << "Table " << c.section << " " << c.table << " is not a table of round " << *round << '\n';
+      return kExitRefused;
+    }
+    it->ns = c.ns;
+    it->ew = c.ew;
+  }
+  std::unique_ptr<Standings> standings = MakeRankingStandings(run.ev, ctx.prompter);
+  const std::filesystem::path report = run.store.paths().Reports() / "AssignReport.txt";
+  const ManualOutcome out = SetManualAssignments(run.ev, *round, rows, *standings, ctx.prompter, report);
+  if (out.written && !run.store.BackupEvent(run.ev, run.number)) return kExitRefused;
+  if (ctx.json) {
+    nlohmann::ordered_json j = ReportJson(*round, report, out.lines);
+    j["written"] = out.written;
+    ctx.out << j.dump() << '\n';
+  } else {
+    for (const auto& l : out.lines) ctx.out << l << '\n';
+  }
+  return out.written ? kExitOk : kExitRefused;
+}
 
 int RunDraw(CliContext& ctx) {
   if (ctx.args.empty()) return UsageError(ctx, kDrawUsage);
@@ -333,6 +449,7 @@ int RunDraw(CliContext& ctx) {
   if (sub == "preview") return RunDrawOrPreview(ctx, true);
   if (sub == "status") return RunDrawStatus(ctx);
   if (sub == "show") return RunDrawShow(ctx);
+  if (sub == "check") return RunDrawCheck(ctx);
   return RunDrawOrPreview(ctx, false);
 }
 

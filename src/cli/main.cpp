@@ -36,6 +36,7 @@ constexpr std::array kCommands = {
     Command{"events", swisspairs::cli::RunEvents, "list every event (the event list's columns)"},
     Command{"scores", swisspairs::cli::RunScores, "score entry: show | enter | adjust | clear | missing | options"},
     Command{"draw", swisspairs::cli::RunDraw, "draw N | draw preview|status|show N: the Swiss draw"},
+    Command{"assign", swisspairs::cli::RunAssign, "assign N --round R [--grid FILE] [--table S T NS EW]..."},
     Command{"missing", swisspairs::cli::RunMissing, "missing N [--add P]... [--remove P]...: missing pairs"},
     Command{"sitters", swisspairs::cli::RunSitters, "sitters N [--add P TABLE]... [--remove P]...: sitters"},
     Command{"rank", swisspairs::cli::RunRank, "rank N [--round R | --session S]: the ranking after a round"},

@@ -238,5 +238,40 @@ TEST(DrawCli, TwoSectionsAcrossTheField) {
   EXPECT_NE(section.err.find("Event 1 is a section of a combined event"), std::string::npos);
 }
 
+TEST(DrawCli, ManualSeatingIsCheckedThenWritten) {
+  CliWorld cli;
+  cli.Create(R"([{"name": "A", "tables": 3}])");
+  ASSERT_EQ(cli.Run({"draw", "1"}).code, 0);
+  auto grid = cli.Write("grid.txt", "1\t2\r\n3\t5\r\n");
+  // Without --yes the confirmation refuses and nothing is written.
+  const std::string before = cli.EventsFile();
+  CliRun run = cli.Run({"--json", "assign", "1", "--round", "2", "--grid", grid.string(), "--table", "A", "3", "4", "6"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(cli.EventsFile(), before);
+  const std::vector<std::string> lines = {"Pair 1 (0 VPs) already played Pair 2(0 VPs) at Table A 1",
+                                          "Pair 2 (0 VPs) already played Pair 1(0 VPs) at Table A 1"};
+  EXPECT_EQ(run.Json()["lines"], lines);
+  EXPECT_EQ(run.Json()["written"], false);
+  run = cli.Run({"--json", "--yes", "assign", "1", "--round", "2", "--grid", grid.string(), "--table", "A", "3", "4",
+                 "6"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.Json()["written"], true);
+  CliRun show = cli.Run({"--json", "draw", "show", "1", "--round", "2"});
+  std::vector<std::pair<int, int>> seats;
+  const nlohmann::json out = show.Json();
+  for (const auto& t : out["tables"]) seats.push_back({t["ns"], t["ew"]});
+  EXPECT_EQ(seats, (std::vector<std::pair<int, int>>{{1, 2}, {3, 5}, {4, 6}}));
+  CliRun check = cli.Run({"--json", "draw", "check", "1", "--round", "2"});
+  EXPECT_EQ(check.code, 0);
+  EXPECT_EQ(check.Json()["lines"], lines);
+  // A cell that is not a whole number is refused.
+  run = cli.Run({"--yes", "assign", "1", "--round", "2", "--table", "A", "1", "3.5", "2"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("Entries must be Numeric"), std::string::npos);
+  run = cli.Run({"--yes", "assign", "1", "--round", "2", "--table", "B", "1", "3", "2"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("Table B 1 is not a table of round 2"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace swisspairs
