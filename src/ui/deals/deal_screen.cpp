@@ -114,6 +114,9 @@ DealScreen::DealScreen(DealEventAccess& events, DataPaths paths, SettingsStore& 
   dd_table_->setVerticalHeaderLabels({"N", "E", "S", "W"});
   dd_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   KeepColumnsFitted(*dd_table_);
+  // The four hands always show whole, the progress bar above them or not.
+  dd_table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dd_table_->setMinimumHeight(FittedViewSize(*dd_table_, 4).height());
   par_ = new QLabel(dd_frame);
   runner_ = new WorkRunner(dd_frame);
   dd_layout->addLayout(dd_top);
