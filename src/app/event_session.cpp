@@ -2,6 +2,7 @@
 
 #include "common/error_report.h"
 #include "details/store_details_access.h"
+#include "players/names_controller.h"
 #include "scoring/score_entry_store.h"
 #include "store/event_combine.h"
 #include "store/event_index.h"
@@ -28,13 +29,16 @@ EventSession::EventSession(const ProgramState& state, Prompter& prompter,
       store_(std::make_unique<EventStore>(DataPaths{state.program_folder}, FilesFor(state),
                                           prompter, settings)),
       details_(std::make_unique<StoreDetailsAccess>(*store_, loaded_, prompter)),
-      score_entry_(std::make_unique<StoreScoreEntryAccess>(loaded_, *store_, prompter)) {}
+      score_entry_(std::make_unique<StoreScoreEntryAccess>(loaded_, *store_, prompter)),
+      names_(std::make_unique<StoreNamesAccess>(*store_, loaded_)) {}
 
 EventSession::~EventSession() = default;
 
 DetailsEventAccess& EventSession::details() { return *details_; }
 
 ScoreEntryAccess& EventSession::score_entry() { return *score_entry_; }
+
+NamesEventAccess& EventSession::names() { return *names_; }
 
 std::optional<std::filesystem::path> EventSession::BackupData() {
   std::filesystem::path folder;

@@ -24,6 +24,8 @@ namespace swisspairs {
 class EventStore;
 class StoreDetailsAccess;
 class StoreScoreEntryAccess;
+class StoreNamesAccess;
+class NamesEventAccess;
 }  // namespace swisspairs
 
 namespace swisspairs::app {
@@ -47,6 +49,8 @@ class EventSession : public EventListSource, public BosEventAccess {
   // the list positions it had when it was last left in this run.
   ScoreEntryAccess& score_entry();
   ScoreEntryMemory& score_memory() { return score_memory_; }
+  // The names screen's view of the same store and loaded event.
+  NamesEventAccess& names();
 
   // BackupData: the new backup folder, or nullopt after the store's message.
   std::optional<std::filesystem::path> BackupData();
@@ -75,6 +79,7 @@ class EventSession : public EventListSource, public BosEventAccess {
   LoadedEvent loaded_;
   std::unique_ptr<StoreDetailsAccess> details_;
   std::unique_ptr<StoreScoreEntryAccess> score_entry_;
+  std::unique_ptr<StoreNamesAccess> names_;
   ScoreEntryMemory score_memory_;
 };
 
