@@ -1,6 +1,8 @@
 // The grid print window shows a table as given and prints it over pages.
 
 #include <QPrinter>
+#include <QPushButton>
+#include <fstream>
 #include <QTableView>
 #include <QtTest>
 
@@ -51,6 +53,44 @@ class GridWindowTest : public QObject {
       }
       QVERIFY(QFileInfo(pdf).size() > 0);
     }
+  }
+
+  void ExportButtonsWriteAndOpenEachFile() {
+    swisspairs::test::TempFolder folder;
+    GridTable table{"Datums", "Datums", {"Board", "Datum"}, {{"1", "420"}, {"2", "Café, 5"}}};
+    table.alignment = {swisspairs::GridAlign::Left, swisspairs::GridAlign::Right};
+    auto* window = new GridWindow(table);
+    std::vector<std::string> opened;
+    window->EnableExport(folder.path() / "Reports", {}, [&](const std::filesystem::path& f) {
+      opened.push_back(f.filename().string());
+    });
+    const std::vector<std::pair<QString, std::string>> buttons = {
+        {QStringLiteral("CSV File"), "Datums.csv"},  {QStringLiteral("Web Table"), "Datums.htm"},
+        {QStringLiteral("Web Text"), "Datums.txt"},  {QStringLiteral("Excel File"), "Datums.xls"},
+        {QStringLiteral("Text File"), "Datums.txt"}, {QStringLiteral("PDF"), "Datums.pdf"},
+    };
+    for (const auto& [caption, file] : buttons) {
+      QPushButton* b = nullptr;
+      for (auto* p : window->findChildren<QPushButton*>()) {
+        if (p->text() == caption) b = p;
+      }
+      QVERIFY2(b, qPrintable(caption));
+      b->click();
+      QCOMPARE(opened.back(), file);
+    }
+    std::ifstream csv(folder.path() / "Reports" / "Datums.csv", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(csv), std::istreambuf_iterator<char>()};
+    QCOMPARE(bytes, std::string("Board,Datum\n1,420\n2,\"Caf\xE9, 5\"\n"));
+    std::ifstream txt(folder.path() / "Reports" / "Datums.txt", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(txt), std::istreambuf_iterator<char>()};
+    QCOMPARE(text, std::string("Board    Datum\n1          420\n2      Caf\xE9, 5\n"));
+    const int before = window->view()->font().pointSize();
+    for (auto* p : window->findChildren<QPushButton*>()) {
+      if (p->text() == QStringLiteral("+ FontSize")) p->click();
+    }
+    QCOMPARE(window->view()->font().pointSize(), before + 1);
+    window->grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "grid_export.png").string()));
+    delete window;
   }
 };
 

@@ -8,10 +8,14 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
+#include "common/atomic_file.h"
+#include "common/text_codec.h"
+#include "reports/pdf_writer.h"
 #include "ui/common/column_fit.h"
 
 namespace swisspairs::ui {
@@ -57,6 +61,68 @@ GridWindow::GridWindow(const GridTable& table, QWidget* parent) : QDialog(parent
   layout->addWidget(view_);
   layout->addWidget(buttons);
   ResizeToFit(*this, *view_, std::clamp(int(table_.rows.size()), 8, 25));
+}
+
+void GridWindow::EnableExport(std::filesystem::path folder, GridHtmlColours colours,
+                              std::function<void(const std::filesystem::path&)> open) {
+  export_folder_ = std::move(folder);
+  colours_ = std::move(colours);
+  open_ = std::move(open);
+  auto* row = new QHBoxLayout;
+  for (const QString& caption : {QStringLiteral("CSV File"), QStringLiteral("Web Table"), QStringLiteral("Web Text"),
+                                 QStringLiteral("Excel File"), QStringLiteral("Text File"), QStringLiteral("PDF")}) {
+    auto* b = new QPushButton(caption, this);
+    row->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, caption] {
+      const auto file = Export(caption);
+      if (!file.empty() && open_) open_(file);
+    });
+  }
+  for (const int step : {1, -1}) {
+    auto* b = new QPushButton(step > 0 ? QStringLiteral("+ FontSize") : QStringLiteral("- FontSize"), this);
+    row->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, step] {
+      QFont f = view_->font();
+      f.setPointSize(std::max(4, f.pointSize() + step));
+      view_->setFont(f);  // the fitted columns follow the font
+    });
+  }
+  static_cast<QVBoxLayout*>(layout())->insertLayout(1, row);
+}
+
+std::filesystem::path GridWindow::Export(const QString& button) {
+  if (export_folder_.empty()) return {};
+  const std::string base = table_.file_name.empty() ? std::string("Grid") : table_.file_name;
+  std::string text;
+  std::string ext;
+  if (button == QStringLiteral("CSV File")) {
+    text = GridToCsv(table_);
+    ext = ".csv";
+  } else if (button == QStringLiteral("Web Table")) {
+    text = GridToHtml(table_, colours_, false);
+    ext = ".htm";
+  } else if (button == QStringLiteral("Excel File")) {
+    text = GridToHtml(table_, colours_, true);
+    ext = ".xls";
+  } else if (button == QStringLiteral("Web Text") || button == QStringLiteral("Text File") ||
+             button == QStringLiteral("PDF")) {
+    text = GridToText(table_);
+    ext = ".txt";
+  } else {
+    return {};
+  }
+  const auto file = export_folder_ / (base + ext);
+  try {
+    std::filesystem::create_directories(export_folder_);
+    WriteFileAtomically(file, Utf8ToCp1252(text));
+    if (button == QStringLiteral("PDF")) {
+      TextFileToPdf(file, {static_cast<double>(std::max(view_->font().pointSize(), 4)), false, 60});
+      return PdfPathFor(file);
+    }
+  } catch (const std::exception&) {
+    return {};
+  }
+  return file;
 }
 
 void GridWindow::print() {

@@ -7,7 +7,11 @@
 #include <QDialog>
 #include <QStandardItemModel>
 
+#include <filesystem>
+#include <functional>
+
 #include "common/grid_table.h"
+#include "reports/grid_export.h"
 
 class QPrinter;
 class QTableView;
@@ -24,6 +28,17 @@ class GridWindow : public QDialog {
   QTableView* view() const { return view_; }
   QStandardItemModel* model() { return &model_; }
 
+  // Adds the export buttons "CSV File", "Web Table", "Web Text", "Excel
+  // File", "Text File" and "PDF", which write the grid into `folder` as the
+  // table's file name + ".csv", ".htm", ".txt", ".xls", ".txt" or ".pdf"
+  // (Windows-1252, written whole) and hand the file to `open`, and "+
+  // FontSize" / "- FontSize".  A file that cannot be written is reported
+  // through `open`'s caller as nothing opened.
+  void EnableExport(std::filesystem::path folder, GridHtmlColours colours,
+                    std::function<void(const std::filesystem::path&)> open);
+  // Writes one export ("CSV File", ...); the written file, or empty on failure.
+  std::filesystem::path Export(const QString& button);
+
   // Paints the whole grid on the printer; returns the number of pages.
   int PrintTo(QPrinter& printer) const;
 
@@ -33,6 +48,9 @@ class GridWindow : public QDialog {
 
  private:
   GridTable table_;
+  std::filesystem::path export_folder_;
+  GridHtmlColours colours_;
+  std::function<void(const std::filesystem::path&)> open_;
   QStandardItemModel model_;
   QTableView* view_ = nullptr;
 };
