@@ -95,8 +95,17 @@ char32_t ToLower(char32_t cp) {
 
 template <typename Map>
 std::string MapCase(std::string_view text, Map map) {
-  std::string out;
-  out.reserve(text.size());
+  std::string out(text);
+  bool ascii = true;
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+    c = static_cast<char>(map(static_cast<unsigned char>(c)));
+  }
+  if (ascii) return out;
+  out.clear();
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t start = i;

@@ -17,6 +17,11 @@ void NameDictionaries::SetDictPDList(const std::vector<PlayerRecord>& records) {
   pid_by_name_.clear();
   name_by_pid_.assign(records.size() + 1, std::string());
   surnames_.clear();
+  name_by_number_.reserve(records.size());
+  pid_by_number_.reserve(records.size());
+  pid_by_name_.reserve(records.size());
+  name_by_tag_.reserve(records.size());
+  surnames_.reserve(records.size());
   live_ = 0;
   for (const PlayerRecord& r : records) {
     if (r.Status != "N") continue;
