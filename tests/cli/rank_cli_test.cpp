@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "store/event_store.h"
-#include "store/numbering.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
@@ -38,14 +36,16 @@ std::string Slurp(const std::filesystem::path& path) {
 
 class RankWorld {
  public:
-  RankWorld() {
+  static constexpr const char* kRoundRobin = R"({"club_name": "Riverside BC", "event_name": "Round Robin",
+      "date": "13/12/2026", "country": "England", "event_code": 0, "scoring_method": 0,
+      "convert_to_vps": false, "boards_per_round": 2, "round_robin": true,
+      "sessions": [ { "rounds": 5, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })";
+
+  explicit RankWorld(const char* description = kRoundRobin) {
     std::filesystem::create_directories(data());
     std::filesystem::create_directories(tmp_.path() / "shared");
     const auto file = tmp_.path() / "event.json";
-    std::ofstream(file) << R"({"club_name": "Riverside BC", "event_name": "Round Robin", "date": "13/12/2026",
-      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": false,
-      "boards_per_round": 2, "round_robin": true,
-      "sessions": [ { "rounds": 5, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })";
+    std::ofstream(file) << description;
     const CliRun created = Run({"--yes", "event", "create", file.string()});
     EXPECT_EQ(created.code, 0) << created.err;
   }
@@ -84,36 +84,19 @@ class RankWorld {
     return run;
   }
 
-  // Changes event 1's records in-process and saves them.
-  template <typename Change>
-  void Edit(Change change) {
-    SettingsStore settings(tmp_.path() / "config" / "tavolark-swisspairs");
-    ScriptedPrompter prompter;
-    EventStore store = EventStore::ForDataFolder(data(), prompter, settings);
-    LoadedEvent ev;
-    ASSERT_TRUE(store.LoadNewEvent(ev, 1)) << testing::PrintToString(prompter.Texts());
-    change(ev.Master());
-    ASSERT_TRUE(store.BackupEvent(ev, 1)) << testing::PrintToString(prompter.Texts());
-  }
-
-  // Results of rounds 1 and 2: on every board table 1's NS scores 400,
-  // table 2's 100 and table 3's -100, so the NS pairs take 4, 2 and 0
-  // matchpoints a board (top 4) and the EW pairs 0, 2 and 4.
+  // Results of rounds 1 and 2, entered with "scores enter": on every board
+  // table 1's NS scores 400, table 2's 100 and table 3's -100, so the NS
+  // pairs take 4, 2 and 0 matchpoints a board (top 4) and the EW pairs 0, 2
+  // and 4.
   void EnterTwoRounds() {
-    Edit([](EventRecords& r) {
-      const std::int16_t scores[] = {400, 100, -100};
-      for (int round = 1; round <= 2; ++round) {
-        for (int t = 1; t <= 3; ++t) {
-          const MovementEntry m = GetMovement(r.event, round, t);
-          const BoardRange boards = BoardSetBoards(r.event, m.board_set);
-          for (int b = boards.first; b <= boards.last; ++b) {
-            r.board.At(b, t).NSPair = m.ns_pair;
-            r.board.At(b, t).EWPair = m.ew_pair;
-            r.contract.At(b, t).ScoreCode = scores[t - 1];
-          }
-        }
+    const char* scores[] = {"400", "100", "-100"};
+    for (int round = 1; round <= 2; ++round) {
+      for (int t = 1; t <= 3; ++t) {
+        const CliRun run = Run({"--yes", "scores", "enter", "1", "--round", std::to_string(round), "--table",
+                                std::to_string(t), "--omit-vul-check", "--", scores[t - 1], scores[t - 1]});
+        ASSERT_EQ(run.code, 0) << run.err;
       }
-    });
+    }
   }
 
  private:
@@ -237,6 +220,30 @@ TEST(RankCli, SessionAndDefaultRoundAndRefusals) {
   }
 }
 
+TEST(RankCli, AComponentIsRankedThroughItsMaster) {
+  // Two sections: events 1 and 2 under master 3.
+  RankWorld world(R"({"club_name": "Riverside BC", "event_name": "Two", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 0, "boards_per_round": 2,
+      "sessions": [ { "rounds": 3, "low_board": 1 } ],
+      "sections": [ { "name": "A", "tables": 3 }, { "name": "B", "tables": 4 } ] })");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"rank", "1"}, {"properties", "show", "2"}, {"properties", "set", "1", "1", "--adjust", "1"}}) {
+    const CliRun run = world.Run(args);
+    EXPECT_EQ(run.code, 1) << testing::PrintToString(args);
+    EXPECT_NE(run.err.find("is a component of a combined event"), std::string::npos) << run.err;
+  }
+  const CliRun show = world.Run({"--json", "properties", "show", "3"});
+  ASSERT_EQ(show.code, 0) << show.err;
+  const json rows = json::parse(show.out)["pairs"];
+  ASSERT_EQ(rows.size(), 14u);
+  EXPECT_EQ(rows[6], json::parse(R"({"pair": 7, "section": "B", "local_pair": 1, "adjust": 0.0,
+      "carry_forward": 0.0, "missing": false})"));
+  // Nothing drawn yet: the default round is 0.
+  const CliRun rank = world.Run({"rank", "3"});
+  EXPECT_EQ(rank.code, 1);
+  EXPECT_NE(rank.err.find("Invalid Round (=0)"), std::string::npos) << rank.err;
+}
+
 TEST(PropertiesCli, SetShowAndRankWithThem) {
   RankWorld world;
   world.EnterTwoRounds();
@@ -275,7 +282,7 @@ TEST(PropertiesCli, SetShowAndRankWithThem) {
   EXPECT_EQ(rows[5]["adjust"], 32768.0);
 
   world.Run({"properties", "set", "1", "6", "--adjust", ""});  // blank: back to 0
-  world.Edit([](EventRecords& r) { r.event.MissingPairs[0] = 2; });
+  ASSERT_EQ(world.Run({"missing", "1", "--add", "2"}).code, 0);
   const CliRun run = world.Run({"--json", "rank", "1", "--round", "2"});
   ASSERT_EQ(run.code, 0) << run.err;
   const json j = json::parse(run.out);
