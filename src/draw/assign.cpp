@@ -57,13 +57,34 @@ class Search {
           filled = true;
         }
       } else if (v >= 0) {
+        // With an even number free, one matching names every opponent that
+        // leaves a completion; with a bye to come each is checked alone.
+        std::vector<bool> partner;
+        std::vector<int> position;  // list position -> index among the free pairs
+        if (choose_checked) {
+          const std::vector<int> free_pairs = FreePairs();
+          if (free_pairs.size() % 2 == 0) {
+            position.assign(list_.size(), -1);
+            int k = 0;
+            for (std::size_t i = 0; i < list_.size(); ++i) {
+              if (free_[i]) position[i] = k++;
+            }
+            ++steps_;
+            partner = CompletingPartners(free_pairs, position[static_cast<std::size_t>(v)], rules_);
+          }
+        }
         for (int w = v + 1; w < static_cast<int>(list_.size()); ++w) {
           if (!Allowed(j, v, w)) continue;
           if (choose_checked) {
-            ++steps_;
-            free_[static_cast<std::size_t>(v)] = free_[static_cast<std::size_t>(w)] = false;
-            const bool ok = Completable(FreePairs(), rules_);
-            free_[static_cast<std::size_t>(v)] = free_[static_cast<std::size_t>(w)] = true;
+            bool ok = false;
+            if (!partner.empty()) {
+              ok = partner[static_cast<std::size_t>(position[static_cast<std::size_t>(w)])];
+            } else {
+              ++steps_;
+              free_[static_cast<std::size_t>(v)] = free_[static_cast<std::size_t>(w)] = false;
+              ok = Completable(FreePairs(), rules_);
+              free_[static_cast<std::size_t>(v)] = free_[static_cast<std::size_t>(w)] = true;
+            }
             if (!ok) {
               // The search would have tried this opponent in vain.
               tried_[static_cast<std::size_t>(j)][static_cast<std::size_t>(w)] = 1;

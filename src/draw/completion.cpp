@@ -72,4 +72,38 @@ bool Completable(const std::vector<int>& free_pairs, const CompletionRules& rule
   return false;
 }
 
+std::vector<bool> CompletingPartners(const std::vector<int>& free_pairs, int v, const CompletionRules& rules) {
+  const int n = static_cast<int>(free_pairs.size());
+  std::vector<bool> ok(static_cast<std::size_t>(n), false);
+  if (n % 2 != 0 || v < 0 || v >= n) return ok;
+  // Vertices are the pairs other than v, in order.
+  const auto index = [v](int i) { return static_cast<std::size_t>(i < v ? i : i - 1); };
+  Graph g(static_cast<std::size_t>(n - 1));
+  for (int i = 0; i < n; ++i) {
+    if (i == v) continue;
+    for (int j = i + 1; j < n; ++j) {
+      if (j == v) continue;
+      if (MayMeet(rules, free_pairs[static_cast<std::size_t>(i)], free_pairs[static_cast<std::size_t>(j)])) {
+        boost::add_edge(index(i), index(j), g);
+      }
+    }
+  }
+  std::vector<Vertex> mate(static_cast<std::size_t>(n - 1));
+  boost::edmonds_maximum_cardinality_matching(g, &mate[0]);
+  if (2 * boost::matching_size(g, &mate[0]) != static_cast<std::size_t>(n - 2)) return ok;
+  // A last, failing search labels the vertices some maximum matching misses.
+  boost::edmonds_augmenting_path_finder<Graph, Vertex*, boost::property_map<Graph, boost::vertex_index_t>::type>
+      finder(g, &mate[0], boost::get(boost::vertex_index, g));
+  if (finder.augment_matching()) return ok;
+  std::vector<int> state(static_cast<std::size_t>(n - 1));
+  finder.get_vertex_state_map(&state[0]);
+  for (int i = 0; i < n; ++i) {
+    if (i == v) continue;
+    ok[static_cast<std::size_t>(i)] =
+        state[index(i)] == boost::graph::detail::V_EVEN &&
+        MayMeet(rules, free_pairs[static_cast<std::size_t>(v)], free_pairs[static_cast<std::size_t>(i)]);
+  }
+  return ok;
+}
+
 }  // namespace swisspairs

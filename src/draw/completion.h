@@ -26,4 +26,10 @@ bool MayMeet(const CompletionRules& rules, int a, int b);
 // which is how the draw leaves u alone at the last table.
 bool Completable(const std::vector<int>& free_pairs, const CompletionRules& rules);
 
+// For an even number of free pairs that can be completed: per pair w of
+// `free_pairs`, whether the rest can still be completed once pair `v` (an
+// index) meets w.  One matching decides every w at once: w qualifies exactly
+// when some maximum matching of the others without v leaves w alone.
+std::vector<bool> CompletingPartners(const std::vector<int>& free_pairs, int v, const CompletionRules& rules);
+
 }  // namespace swisspairs

@@ -168,6 +168,41 @@ INSTANTIATE_TEST_SUITE_P(
                                      false, false}),
     [](const auto& info) { return info.param.name; });
 
+TEST(Completion, PartnersFromOneMatchingAgreeWithCheckingEachOpponent) {
+  std::mt19937 rng(7);
+  int agreed = 0, usable = 0;
+  for (int round = 0; round < 400; ++round) {
+    const int n = 2 * (1 + static_cast<int>(rng() % 9));
+    DrawHistory history;
+    const int density = static_cast<int>(rng() % 80);
+    for (int a = 1; a <= n; ++a) {
+      for (int b = a + 1; b <= n; ++b) {
+        if (static_cast<int>(rng() % 100) < density) history.SetMet(a, b);
+      }
+    }
+    std::vector<int> pairs(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) pairs[static_cast<std::size_t>(i)] = i + 1;
+    const CompletionRules rules{&history, false, rng() % 4 == 0};
+    if (!Completable(pairs, rules)) continue;
+    const int v = static_cast<int>(rng() % n);
+    const std::vector<bool> partner = CompletingPartners(pairs, v, rules);
+    for (int w = 0; w < n; ++w) {
+      if (w == v) continue;
+      std::vector<int> rest;
+      for (int i = 0; i < n; ++i) {
+        if (i != v && i != w) rest.push_back(pairs[static_cast<std::size_t>(i)]);
+      }
+      const bool expected = MayMeet(rules, pairs[static_cast<std::size_t>(v)], pairs[static_cast<std::size_t>(w)]) &&
+                            Completable(rest, rules);
+      ASSERT_EQ(partner[static_cast<std::size_t>(w)], expected) << "case " << round << " w " << w;
+      ++agreed;
+      usable += expected;
+    }
+  }
+  EXPECT_GT(agreed, 1000);
+  EXPECT_GT(usable, 300);
+}
+
 // ---- The checked search against the plain one ---------------------------------
 
 struct Outcome {
