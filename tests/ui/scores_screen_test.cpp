@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include "store/numbering.h"
 #include "support/temp_folder.h"
 #include "ui/common/grid_window.h"
+#include "ui/common/window_size.h"
+#include "ui/scoring/datum_screen.h"
 #include "ui/scoring/scores_screen.h"
 
 using namespace swisspairs;
@@ -88,6 +91,32 @@ class ScoresScreenTest : public QObject {
     QTest::keyClick(s.editor(), Qt::Key_Return);
   }
   int Code(int board, int table = 1) { return f_->contracts(0).At(board, table).ScoreCode; }
+  // Every shown column at least as wide as its header and its widest cell,
+  // measured with the fonts the header and the view draw them in.
+  static bool ShowsWholeTexts(const QTableView& view) {
+    const QAbstractItemModel* model = view.model();
+    const QFontMetrics cells(view.font());
+    const QFontMetrics header(view.horizontalHeader()->font());
+    for (int c = 0; c < model->columnCount(); ++c) {
+      if (view.isColumnHidden(c)) continue;
+      int widest = view.horizontalHeader()->isHidden()
+                       ? 0 : header.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
+      for (int r = 0; r < model->rowCount(); ++r) {
+        widest = std::max(widest, cells.horizontalAdvance(model->index(r, c).data().toString()));
+      }
+      if (view.columnWidth(c) < widest) {
+        qWarning("%s column %d is %d pixels for a %d-pixel text", qPrintable(view.objectName()), c,
+                 view.columnWidth(c), widest);
+        return false;
+      }
+    }
+    return true;
+  }
+  static void Enlarge(QWidget& w) {
+    QFont big = w.font();
+    big.setPointSize(big.pointSize() * 2);
+    w.setFont(big);
+  }
 
  private Q_SLOTS:
   void typesScoresContractsAndRepeats() {
@@ -170,6 +199,79 @@ class ScoresScreenTest : public QObject {
     QCOMPARE(Code(1), 1);
     QCOMPARE(Code(2), 1);
     QCOMPARE(Cell(*s, 1, 5), QString());
+  }
+
+  void columnsShowTheirWholeTexts() {
+    auto s = Make();
+    Type(*s, "4s=n");
+    Type(*s, "3nt+1e");
+    s->ns_adjust()->setCurrentText("2");
+    Q_EMIT s->ns_adjust()->activated(s->ns_adjust()->currentIndex());
+    for (QTableView* view : {static_cast<QTableView*>(s->grid()), static_cast<QTableView*>(s->match_grid()),
+                             static_cast<QTableView*>(s->quick_tables())}) {
+      QVERIFY(ShowsWholeTexts(*view));
+      // A larger font widens the columns again.
+      Enlarge(*view);
+      QTRY_VERIFY(ShowsWholeTexts(*view));
+    }
+    // The score editor stays over the score cell of its row after the refit.
+    const QRect cell = s->grid()->visualRect(s->grid()->model()->index(s->controller().current_row(), 10));
+    QCOMPARE(s->editor()->geometry(), cell);
+
+    Button(s.get(), "Missing Scores")->click();
+    auto* missing = s->findChild<ui::MissingScoresWindow*>();
+    QVERIFY(missing != nullptr);
+    QVERIFY(ShowsWholeTexts(*missing->view()));
+    missing->round_data()->setChecked(true);
+    QTRY_VERIFY(ShowsWholeTexts(*missing->view()));
+    Enlarge(*missing->view());
+    QTRY_VERIFY(ShowsWholeTexts(*missing->view()));
+
+    Button(s.get(), "Score Entry Help")->click();
+    QTableWidget* help = nullptr;
+    for (auto* grid : s->findChildren<QTableWidget*>()) {
+      if (grid->rowCount() == 24 && grid->columnCount() == 2) help = grid;
+    }
+    QVERIFY(help != nullptr);
+    QVERIFY(ShowsWholeTexts(*help));
+    // The layout's widths stay as minimums: 2000 and 7500 twips.
+    QVERIFY(help->columnWidth(0) >= 2000 / 15);
+    QVERIFY(help->columnWidth(1) >= 7500 / 15);
+  }
+
+  void sideWindowsRememberTheirSizes() {
+    auto s = Make();
+    ui::RememberWindowSize(*s, *settings_);
+    Button(s.get(), "Missing Scores")->click();
+    auto* missing = s->findChild<ui::MissingScoresWindow*>();
+    QVERIFY(missing != nullptr);
+    missing->resize(433, 377);
+    missing->close();
+    QTRY_VERIFY(s->findChild<ui::MissingScoresWindow*>() == nullptr);
+    Button(s.get(), "Missing Scores")->click();
+    missing = s->findChild<ui::MissingScoresWindow*>();
+    QVERIFY(missing != nullptr);
+    QCOMPARE(missing->size(), QSize(433, 377));
+    // The print grid keeps its own size, not the Missing Scores window's.
+    Button(s.get(), "Print Scores")->click();
+    auto* print = s->findChild<ui::GridWindow*>();
+    QVERIFY(print != nullptr);
+    QVERIFY(print->size() != QSize(433, 377));
+    print->resize(611, 299);
+    print->close();
+    QTRY_VERIFY(s->findChild<ui::GridWindow*>() == nullptr);
+    Button(s.get(), "Print Scores")->click();
+    print = s->findChild<ui::GridWindow*>();
+    QVERIFY(print != nullptr);
+    QCOMPARE(print->size(), QSize(611, 299));
+    // The VP scale, a grid window too, keeps a size of its own.
+    QDialog* scale = ui::OpenVPScaleWindow(0, 0, 8, 10, s.get());
+    QVERIFY(scale->size() != QSize(611, 299));
+    scale->resize(377, 533);
+    scale->close();
+    QTRY_VERIFY(s->findChild<ui::GridWindow*>(QStringLiteral("frmVPScale")) == nullptr);
+    scale = ui::OpenVPScaleWindow(0, 0, 8, 10, s.get());
+    QCOMPARE(scale->size(), QSize(377, 533));
   }
 
   void adjustPickAutoNextAndReturn() {

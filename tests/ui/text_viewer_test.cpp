@@ -8,7 +8,9 @@
 
 #include "common/atomic_file.h"
 #include "support/temp_folder.h"
+#include "common/settings_store.h"
 #include "ui/common/text_viewer.h"
+#include "ui/common/window_size.h"
 
 class TextViewerTest : public QObject {
   Q_OBJECT
@@ -32,6 +34,25 @@ class TextViewerTest : public QObject {
     std::filesystem::remove(file);
     QTest::qWait(200);
     QCOMPARE(viewer.text(), QStringLiteral("third run\n"));
+  }
+
+  void OpensAtTheSizeLastGivenOverAScreen() {
+    swisspairs::test::TempFolder tmp;
+    swisspairs::SettingsStore settings(tmp.path());
+    QWidget screen;
+    screen.setObjectName(QStringLiteral("frmReports"));
+    swisspairs::ui::RememberWindowSize(screen, settings);
+    auto* first = new swisspairs::ui::TextViewer(&screen);
+    const QSize fitted = first->size();
+    first->show();
+    first->resize(fitted - QSize(123, 77));
+    first->close();
+    delete first;
+    swisspairs::ui::TextViewer second(&screen);
+    QCOMPARE(second.size(), fitted - QSize(123, 77));
+    // Without a screen that remembers sizes it opens at its own size.
+    swisspairs::ui::TextViewer alone;
+    QCOMPARE(alone.size(), fitted);
   }
 
   void UsesTheGivenFont() {

@@ -17,6 +17,7 @@
 #include "common/text_codec.h"
 #include "reports/pdf_writer.h"
 #include "ui/common/column_fit.h"
+#include "ui/common/window_size.h"
 
 namespace swisspairs::ui {
 namespace {
@@ -25,10 +26,11 @@ QString Q(const std::string& text) { return QString::fromUtf8(text.data(), qsize
 
 }  // namespace
 
-GridWindow::GridWindow(const GridTable& table, QWidget* parent) : QDialog(parent), table_(table) {
+GridWindow::GridWindow(const GridTable& table, QWidget* parent, const QString& name)
+    : QDialog(parent), table_(table) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(table_.title));
-  setObjectName(QStringLiteral("GridWindow"));
+  setObjectName(name);
 
   model_.setColumnCount(int(table_.headers.size()));
   for (std::size_t c = 0; c < table_.headers.size(); ++c)
@@ -61,6 +63,7 @@ GridWindow::GridWindow(const GridTable& table, QWidget* parent) : QDialog(parent
   layout->addWidget(view_);
   layout->addWidget(buttons);
   ResizeToFit(*this, *view_, std::clamp(int(table_.rows.size()), 8, 25));
+  RememberWindowSizeLikeOwner(*this);
 }
 
 void GridWindow::EnableExport(std::filesystem::path folder, GridHtmlColours colours,

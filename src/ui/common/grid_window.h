@@ -22,7 +22,10 @@ class GridWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit GridWindow(const GridTable& table, QWidget* parent = nullptr);
+  // `name` is the object name its size is remembered under, when a window
+  // above it remembers its own (see RememberWindowSizeLikeOwner).
+  explicit GridWindow(const GridTable& table, QWidget* parent = nullptr,
+                      const QString& name = QStringLiteral("GridWindow"));
 
   const GridTable& table() const { return table_; }
   QTableView* view() const { return view_; }

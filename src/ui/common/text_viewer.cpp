@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/text_codec.h"
+#include "ui/common/window_size.h"
 
 namespace swisspairs::ui {
 
@@ -22,6 +23,7 @@ bool IsUtf8(const std::string& bytes) {
 }  // namespace
 
 TextViewer::TextViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("TextViewer"));
   editor_ = new QPlainTextEdit(this);
   editor_->setReadOnly(true);
   editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -30,6 +32,7 @@ TextViewer::TextViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(editor_);
   resize(900, 640);
+  RememberWindowSizeLikeOwner(*this);
   watcher_ = new QFileSystemWatcher(this);
   // A file renamed over the watched one drops it from the watch, so the
   // folder is watched too.

@@ -16,6 +16,8 @@ class SizeKeeper : public QObject {
     window.installEventFilter(this);
   }
 
+  SettingsStore& settings() const { return settings_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Hide || event->type() == QEvent::Close) {
@@ -44,6 +46,15 @@ void RememberWindowSize(QWidget& window, SettingsStore& settings) {
   RestoreWindowSize(window, settings);
   if (window.findChild<SizeKeeper*>(QStringLiteral("SizeKeeper"), Qt::FindDirectChildrenOnly) == nullptr) {
     new SizeKeeper(window, settings);
+  }
+}
+
+void RememberWindowSizeLikeOwner(QWidget& window) {
+  for (QWidget* owner = window.parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
+    if (auto* keeper = owner->findChild<SizeKeeper*>(QStringLiteral("SizeKeeper"), Qt::FindDirectChildrenOnly)) {
+      RememberWindowSize(window, keeper->settings());
+      return;
+    }
   }
 }
 

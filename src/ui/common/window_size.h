@@ -18,4 +18,10 @@ void RestoreWindowSize(QWidget& window, const SettingsStore& settings);
 // closed.  `settings` must outlive the window.
 void RememberWindowSize(QWidget& window, SettingsStore& settings);
 
+// For a window opened over a screen (a print grid, the text viewer, a side
+// window): RememberWindowSize under the window's own object name, in the
+// settings of the nearest window above it that remembers its size; nothing
+// when none does.  Call once the window has its first, fitted size.
+void RememberWindowSizeLikeOwner(QWidget& window);
+
 }  // namespace swisspairs::ui

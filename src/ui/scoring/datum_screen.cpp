@@ -238,7 +238,7 @@ QDialog* OpenVPScaleWindow(int method, int scale_code, int boards_per_match, int
     table.rows.push_back({"", ""});
   }
   if (!table.rows.empty() && table.rows.back() == std::vector<std::string>{"", ""}) table.rows.pop_back();
-  auto* window = new GridWindow(table, parent);
+  auto* window = new GridWindow(table, parent, QStringLiteral("frmVPScale"));
   window->setWindowTitle("Victory Point Scale");
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();

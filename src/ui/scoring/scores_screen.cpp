@@ -15,16 +15,22 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <span>
 
 #include "common/error_report.h"
+#include "ui/common/column_fit.h"
 #include "ui/common/grid_window.h"
+#include "ui/common/window_size.h"
 
 namespace swisspairs::ui {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kColumnTwips[] = {350, 450, 1100, 400, 600, 700, 700, 800, 800, 800, 1000};
+constexpr int kHelpColumnTwips[] = {2000, 7500};
 constexpr int kScoreColumn = 10;
+// Rows a window first shows without scrolling; its remembered size wins later.
+constexpr int kFirstShownRows = 16;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -35,13 +41,11 @@ QTableWidgetItem* Item(const std::string& text) {
   return item;
 }
 
-// Columns as wide as their content at the current font, never narrower
-// than the layout's own widths.
-void FitColumns(QTableWidget* grid, const int* twips, int count) {
-  grid->resizeColumnsToContents();
-  for (int c = 0; c < count; ++c) {
-    grid->setColumnWidth(c, std::max(grid->columnWidth(c), twips[c] / kTwipsPerPixel));
-  }
+// The layout's widths, in twips, as minimum pixel widths for the shared fit.
+std::vector<int> MinimumPixels(std::span<const int> twips) {
+  std::vector<int> pixels;
+  for (int t : twips) pixels.push_back(t / kTwipsPerPixel);
+  return pixels;
 }
 
 void SelectText(QComboBox* box, const std::string& text) {
@@ -220,9 +224,15 @@ ScoresScreen::ScoresScreen(ScoreEntryAccess& access, const ScoreTables& tables, 
   connect(clear, &QPushButton::clicked, this, &ScoresScreen::clearAllScores);
   connect(back, &QPushButton::clicked, this, &ScoresScreen::returnToMenu);
 
+  KeepColumnsFitted(*grid_, MinimumPixels(kColumnTwips));
+  KeepColumnsFitted(*quick_);
+  KeepColumnsFitted(*match_);
+  // The score editor sits over its cell wherever the fit or the user puts it.
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditorOverCell(); });
+  connect(grid_->verticalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditorOverCell(); });
   FillLists();
   Refresh();
-  resize(1100, 600);
+  ResizeToFit(*this, *grid_, kFirstShownRows);
 }
 
 ScoresScreen::~ScoresScreen() = default;
@@ -245,7 +255,6 @@ void ScoresScreen::FillLists() {
   quick_->setColumnCount(columns);
   quick_->setRowCount(columns > 0 ? (c.table_count() + columns - 1) / columns : 0);
   for (int t = 1; t <= c.table_count(); ++t) quick_->setItem((t - 1) / columns, (t - 1) % columns, Item(std::to_string(t)));
-  quick_->resizeColumnsToContents();
   filling_ = false;
 }
 
@@ -264,7 +273,8 @@ void ScoresScreen::Refresh() {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     for (int col = 0; col < 11; ++col) grid_->setItem(r, col, Item(rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(col)]));
   }
-  FitColumns(grid_, kColumnTwips, 11);
+  // Fitted now rather than on the next turn, so the editor lands on its cell.
+  FitColumns(*grid_, MinimumPixels(kColumnTwips));
   const auto mh = c.MatchHeadings();
   match_->setHorizontalHeaderLabels({Q(mh[0]), Q(mh[1]), Q(mh[2]), Q(mh[3])});
   for (int side = 0; side < 2; ++side) {
@@ -273,7 +283,7 @@ void ScoresScreen::Refresh() {
       match_->setItem(side, col, Item(text));
     }
   }
-  match_->resizeColumnsToContents();
+  FitColumns(*match_);
   match_->setFixedHeight(match_->horizontalHeader()->sizeHint().height() + match_->rowHeight(0) +
                          match_->rowHeight(1) + 2 * match_->frameWidth() + 2);
   match_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -294,10 +304,16 @@ void ScoresScreen::PlaceEditor() {
   }
   grid_->setCurrentCell(row, kScoreColumn);
   grid_->scrollTo(grid_->model()->index(row, kScoreColumn));
-  editor_->setGeometry(grid_->visualRect(grid_->model()->index(row, kScoreColumn)));
+  PlaceEditorOverCell();
   editor_->setText(Q(controller_->editor()));
   editor_->show();
   editor_->setFocus();
+}
+
+void ScoresScreen::PlaceEditorOverCell() {
+  const int row = controller_->current_row();
+  if (row < 0 || row >= grid_->rowCount()) return;
+  editor_->setGeometry(grid_->visualRect(grid_->model()->index(row, kScoreColumn)));
 }
 
 void ScoresScreen::ReadWeightedBox() {
@@ -388,10 +404,15 @@ bool ScoresScreen::HandleKey(QKeyEvent* key) {
 void ScoresScreen::showMissingScores() {
   auto* window = new MissingScoresWindow(controller_->view(), windowTitle(), this);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  RememberWindowSizeLikeOwner(*window);
   window->show();
 }
 
-void ScoresScreen::showHelp() { OpenScoreEntryHelp(windowTitle(), this)->show(); }
+void ScoresScreen::showHelp() {
+  QDialog* help = OpenScoreEntryHelp(windowTitle(), this);
+  RememberWindowSizeLikeOwner(*help);
+  help->show();
+}
 
 void ScoresScreen::printScores() {
   auto* window = new GridWindow(controller_->PrintTable(), this);
@@ -444,12 +465,14 @@ QVariant MissingScoresModel::headerData(int section, Qt::Orientation orientation
 
 MissingScoresWindow::MissingScoresWindow(const ScoringEvent& event, const QString& caption, QWidget* parent)
     : QDialog(parent), event_(event) {
+  setObjectName("frmMissing");
   setWindowTitle(caption);
   model_ = new MissingScoresModel(this);
   view_ = new QTableView(this);
   view_->setModel(model_);
   view_->verticalHeader()->hide();
   view_->setFont(QFont("Monospace"));
+  KeepColumnsFitted(*view_);
   rounds_ = new QComboBox(this);
   rounds_->addItem("Round All");
   for (int r = 1; r <= 40; ++r) rounds_->addItem(QString("Round %1").arg(r));
@@ -469,7 +492,7 @@ MissingScoresWindow::MissingScoresWindow(const ScoringEvent& event, const QStrin
   connect(missing_, &QRadioButton::toggled, this, [this] { Fill(); });
   connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, model_, &MissingScoresModel::SortBy);
   Fill();
-  resize(520, 480);
+  ResizeToFit(*this, *view_, kFirstShownRows);
 }
 
 void MissingScoresWindow::Fill() {
@@ -478,11 +501,11 @@ void MissingScoresWindow::Fill() {
   auto rows = ListMissingScores(event_, round, round_data_->isChecked());
   entries_->setText(QString("Entries %1").arg(rows.size()));
   model_->SetRows(std::move(rows));
-  view_->resizeColumnsToContents();
 }
 
 QDialog* OpenScoreEntryHelp(const QString& caption, QWidget* parent) {
   auto* dialog = new QDialog(parent);
+  dialog->setObjectName("frmScoreHelp");
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(caption);
   const auto rows = ScoreEntryHelpRows();
@@ -496,12 +519,11 @@ QDialog* OpenScoreEntryHelp(const QString& caption, QWidget* parent) {
       grid->setItem(r, c, item);
     }
   }
-  const int widths[] = {2000, 7500};
-  FitColumns(grid, widths, 2);
+  KeepColumnsFitted(*grid, MinimumPixels(kHelpColumnTwips));
   auto* layout = new QVBoxLayout(dialog);
   layout->addWidget(new QLabel(kScoreEntryHelpNote, dialog));
   layout->addWidget(grid);
-  dialog->resize(grid->columnWidth(0) + grid->columnWidth(1) + 40, 560);
+  ResizeToFit(*dialog, *grid, static_cast<int>(rows.size()));
   return dialog;
 }
 

@@ -73,6 +73,7 @@ class ScoresScreen : public QWidget {
   void Refresh();
   void FillLists();
   void PlaceEditor();
+  void PlaceEditorOverCell();
   void ReadWeightedBox();
   void ShowWeightedBox();
   void AdjustPicked();
