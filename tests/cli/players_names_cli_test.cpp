@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -148,6 +149,73 @@ TEST_F(PlayersCli, BrokenPlayerFileIsRefusedAndLeftAlone) {
     EXPECT_NE(r.err.find("SPMembers.dat holds 300 bytes"), std::string::npos) << r.err;
   }
   EXPECT_EQ(Read(Members()).size(), 300u);
+}
+
+// Every file under the data folder, by its path, with its bytes.
+std::map<std::string, std::vector<char>> Snapshot(const std::filesystem::path& folder) {
+  std::map<std::string, std::vector<char>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  return files;
+}
+
+TEST_F(PlayersCli, BrokenPlayerFileLeavesNamesUndecodedAndEveryFileAlone) {
+  WriteEvent();
+  std::ofstream(Members(), std::ios::binary) << std::string(400, 'N');
+  const auto before = Snapshot(data_.path());
+  const std::string warning =
+      "Player names cannot be looked up: SPMembers.dat holds 400 bytes, which is not a whole number "
+      "of 297-byte records";
+  // Names commands go on with the names undecoded and say so once.
+  struct NamesCase { std::string args; std::string json_pointer; Json expected; };
+  const std::vector<NamesCase> names_cases = {
+      {"names decode 12345", "/name", "12345...???"},
+      {"names decode --add ann\\ lee", "/number", nullptr},
+      {"names show 1", "/sections/0/pairs/0/player1/name", "12345"},
+      {"names table 1", "/pairs/0/player1/name", "12345"},
+  };
+  for (const auto& c : names_cases) {
+    auto r = Cli("--yes --json " + c.args);
+    EXPECT_EQ(r.code, 0) << c.args << "\n" << r.err;
+    EXPECT_EQ(r.json().value(Json::json_pointer(c.json_pointer), Json("missing")), c.expected) << c.args << r.out;
+    const auto first = r.err.find(warning);
+    EXPECT_NE(first, std::string::npos) << c.args << "\n" << r.err;
+    EXPECT_EQ(r.err.find(warning, first + 1), std::string::npos) << "said more than once: " << c.args;
+  }
+  // Player writes refuse, naming the file and its size.
+  for (std::string args : {"players update 1 --notes x", "players delete 1", "players add --first A --surname B"}) {
+    auto r = Cli("--yes " + args);
+    EXPECT_EQ(r.code, 1) << args;
+    EXPECT_NE(r.err.find("SPMembers.dat holds 400 bytes, which is not a whole number of 297-byte records"),
+              std::string::npos) << args << "\n" << r.err;
+  }
+  EXPECT_EQ(Snapshot(data_.path()), before);
+}
+
+TEST_F(PlayersCli, AFullPlayerFileRefusesAnotherPlayer) {
+  ASSERT_EQ(Cli("players add --first A --surname B").code, 0);
+  const std::vector<char> record = Read(Members());
+  ASSERT_EQ(record.size(), 297u);
+  {
+    // 349,999 live records: the file cannot take one more.
+    std::vector<char> all;
+    all.reserve(record.size() * 349999);
+    for (int i = 0; i < 349999; ++i) all.insert(all.end(), record.begin(), record.end());
+    std::ofstream(Members(), std::ios::binary | std::ios::trunc)
+        .write(all.data(), static_cast<std::streamsize>(all.size()));
+  }
+  auto r = Cli("players add --first C --surname D");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("Player Database Full: = 350000"), std::string::npos) << r.err;
+  EXPECT_EQ(std::filesystem::file_size(Members()), 297u * 349999u);
+  std::ifstream in(Members(), std::ios::binary);
+  in.seekg(-297, std::ios::end);
+  std::vector<char> last(297);
+  in.read(last.data(), 297);
+  EXPECT_EQ(last, record);
 }
 
 TEST_F(PlayersCli, CheckReportsAForeignPid) {
