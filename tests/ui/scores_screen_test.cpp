@@ -203,12 +203,16 @@ class ScoresScreenTest : public QObject {
 
   void columnsShowTheirWholeTexts() {
     auto s = Make();
+    // Table numbers take a narrow column, not a default-width one.
+    const QTableWidget* quick = s->quick_tables();
+    QVERIFY(quick->columnWidth(0) < quick->fontMetrics().horizontalAdvance(QStringLiteral("8888888")));
     Type(*s, "4s=n");
     Type(*s, "3nt+1e");
     s->ns_adjust()->setCurrentText("2");
     Q_EMIT s->ns_adjust()->activated(s->ns_adjust()->currentIndex());
     for (QTableView* view : {static_cast<QTableView*>(s->grid()), static_cast<QTableView*>(s->match_grid()),
                              static_cast<QTableView*>(s->quick_tables())}) {
+      // Whole at once, before the event loop has run.
       QVERIFY(ShowsWholeTexts(*view));
       // A larger font widens the columns again.
       Enlarge(*view);
@@ -318,6 +322,7 @@ class ScoresScreenTest : public QObject {
       s->controller().SelectTable(1);
       s->controller().SetCurrentRow(0);
       QTest::keyClick(s->editor(), Qt::Key_Down);
+      QCoreApplication::processEvents();
       s->grab().save(QString(dir) + "/scores_screen.png");
       missing->grab().save(QString(dir) + "/missing_scores.png");
     }

@@ -255,6 +255,7 @@ void ScoresScreen::FillLists() {
   quick_->setColumnCount(columns);
   quick_->setRowCount(columns > 0 ? (c.table_count() + columns - 1) / columns : 0);
   for (int t = 1; t <= c.table_count(); ++t) quick_->setItem((t - 1) / columns, (t - 1) % columns, Item(std::to_string(t)));
+  FitColumns(*quick_);
   filling_ = false;
 }
 
