@@ -3,6 +3,7 @@
 // (Cancel, then OK), OK saving and Cancel reloading.
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -100,6 +101,13 @@ class NamesScreenTest : public QObject {
   void typingDecodesPidsNumbersAndNames() {
     Fixture f;
     NamesScreen s(f.controller);
+    // Opens at a size that shows every pair column whole.
+    QVERIFY(s.grid()->viewport()->width() >= s.grid()->horizontalHeader()->length());
+    if (const QString shot = qEnvironmentVariable("SP_SCREENSHOT_DIR"); !shot.isEmpty()) {
+      s.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&s));
+      s.grab().save(shot + "/names_screen_first.png");
+    }
     s.resize(1000, 600);
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));

@@ -180,6 +180,8 @@ NamesScreen::NamesScreen(NamesController& controller, QWidget* parent)
   FillLists();
   FillPlayers();
   Refresh();
+  // First shown with a screenful of pairs; a remembered size wins later.
+  ResizeToFit(*this, *grid_, 16);
 }
 
 QPushButton* NamesScreen::button(const QString& caption) const {
