@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "ui/common/text_viewer.h"
+#include "ui/common/window_size.h"
 #include "ui/reports/text_printing.h"
 
 namespace swisspairs::ui {
@@ -77,11 +78,13 @@ void QtReportOutput::OpenBrowser(const std::filesystem::path& file) {
     return;
   }
   auto* browser = new QTextBrowser(parent_);
+  browser->setObjectName(QStringLiteral("frmBrowser"));
   browser->setWindowFlag(Qt::Window);
   browser->setAttribute(Qt::WA_DeleteOnClose);
   browser->setWindowTitle(Path(file.filename()));
   browser->setSource(QUrl::fromLocalFile(Path(file)));
   browser->resize(900, 640);
+  RememberWindowSizeLikeOwner(*browser);
   browser->show();
 }
 
