@@ -10,8 +10,8 @@
 
 #include "common/prompter.h"
 #include "common/settings_store.h"
-#include "store/startup/program_exit.h"
-#include "store/startup/program_state.h"
+#include "startup/program_exit.h"
+#include "startup/program_state.h"
 
 namespace swisspairs::app {
 

@@ -15,8 +15,8 @@
 #include "scoring/score_entry.h"
 #include "store/event_list_controller.h"
 #include "store/loaded_event.h"
-#include "store/startup/bos_start.h"
-#include "store/startup/program_state.h"
+#include "startup/bos_start.h"
+#include "startup/program_state.h"
 
 namespace swisspairs {
 // Kept out of this header: its declarations must not meet Qt's keyword

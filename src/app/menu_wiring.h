@@ -4,7 +4,7 @@
 // is.
 
 #include "app/navigator.h"
-#include "store/startup/menus.h"
+#include "startup/menus.h"
 
 namespace swisspairs::app {
 

@@ -4,8 +4,8 @@
 #include <QEvent>
 
 #include "common/error_report.h"
-#include "store/startup/common_initialise.h"
-#include "store/startup/program_exit.h"
+#include "startup/common_initialise.h"
+#include "startup/program_exit.h"
 #include "ui/common/window_size.h"
 
 namespace swisspairs::app {

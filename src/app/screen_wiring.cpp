@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "details/details_lists.h"
-#include "store/startup/common_initialise.h"
+#include "startup/common_initialise.h"
 #include "deals/deal_screen_controller.h"
 #include "ui/deals/deal_screen.h"
 #include "ui/details/details_screen.h"

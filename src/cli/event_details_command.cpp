@@ -13,7 +13,7 @@
 #include "details/event_json.h"
 #include "details/store_details_access.h"
 #include "store/new_event.h"
-#include "store/startup/common_initialise.h"
+#include "startup/common_initialise.h"
 
 namespace swisspairs::cli {
 namespace {

@@ -10,8 +10,8 @@
 #include "app/navigator.h"
 #include "common/prompter.h"
 #include "common/settings_store.h"
-#include "store/startup/menus.h"
-#include "store/startup/program_exit.h"
+#include "startup/menus.h"
+#include "startup/program_exit.h"
 #include "support/temp_folder.h"
 #include "ui/menus/splash_screen.h"
 

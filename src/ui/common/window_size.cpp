@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QScreen>
 
-#include "store/startup/program_exit.h"
+#include "startup/program_exit.h"
 
 namespace swisspairs::ui {
 namespace {

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "store/startup/menus.h"
+#include "startup/menus.h"
 
 namespace swisspairs::ui {
 

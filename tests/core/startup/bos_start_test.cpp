@@ -1,4 +1,4 @@
-#include "store/startup/bos_start.h"
+#include "startup/bos_start.h"
 
 #include <gtest/gtest.h>
 

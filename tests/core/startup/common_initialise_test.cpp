@@ -1,4 +1,4 @@
-#include "store/startup/common_initialise.h"
+#include "startup/common_initialise.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "store/startup/instance_lock.h"
-#include "store/startup/menus.h"
+#include "startup/instance_lock.h"
+#include "startup/menus.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {

@@ -1,4 +1,4 @@
-#include "store/startup/program_exit.h"
+#include "startup/program_exit.h"
 
 #include <gtest/gtest.h>
 

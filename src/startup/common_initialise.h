@@ -9,7 +9,7 @@
 
 #include "common/prompter.h"
 #include "common/settings_store.h"
-#include "store/startup/program_state.h"
+#include "startup/program_state.h"
 
 namespace swisspairs {
 

@@ -8,7 +8,7 @@
 
 #include "store/data_files.h"
 #include "store/new_event.h"
-#include "store/startup/bos_command_line.h"
+#include "startup/bos_command_line.h"
 
 namespace swisspairs {
 

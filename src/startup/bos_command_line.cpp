@@ -1,4 +1,4 @@
-#include "store/startup/bos_command_line.h"
+#include "startup/bos_command_line.h"
 
 #include <array>
 #include <charconv>

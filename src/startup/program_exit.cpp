@@ -1,11 +1,11 @@
-#include "store/startup/program_exit.h"
+#include "startup/program_exit.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "common/data_folder.h"
-#include "store/startup/common_initialise.h"
+#include "startup/common_initialise.h"
 
 namespace swisspairs {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/prompter.h"
 #include "store/event_record.h"
-#include "store/startup/bos_command_line.h"
+#include "startup/bos_command_line.h"
 
 namespace swisspairs {
 

@@ -1,4 +1,4 @@
-#include "store/startup/menus.h"
+#include "startup/menus.h"
 
 namespace swisspairs {
 
