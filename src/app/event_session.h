@@ -13,15 +13,13 @@
 #include "common/settings_store.h"
 #include "details/details_controller.h"
 #include "scoring/score_entry.h"
-#include "store/event_list_controller.h"
-#include "store/loaded_event.h"
 #include "startup/bos_start.h"
 #include "startup/program_state.h"
+#include "store/event_list_controller.h"
+#include "store/event_store.h"
+#include "store/loaded_event.h"
 
 namespace swisspairs {
-// Kept out of this header: its declarations must not meet Qt's keyword
-// macros ("slots"), and every screen includes this header after Qt's.
-class EventStore;
 class StoreDetailsAccess;
 class StoreScoreEntryAccess;
 class StoreNamesAccess;

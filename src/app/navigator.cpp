@@ -61,7 +61,7 @@ void Navigator::Replace(ScreenId id) {
   current_ = screen;
   current_id_ = id;
   screen->show();
-  emit ScreenShown(screen);
+  Q_EMIT ScreenShown(screen);
   if (old) {
     // The old screen may be running the slot that brought us here, so it is
     // deleted once control has returned to the event loop.
@@ -100,7 +100,7 @@ void Navigator::EndProgram(bool save_position) {
     current_->deleteLater();
   }
   current_id_.reset();
-  emit ProgramEnded();
+  Q_EMIT ProgramEnded();
 }
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {

@@ -73,7 +73,7 @@ class Navigator : public QObject {
   std::optional<ScreenId> current_id() const { return current_id_; }
   AppContext& context() { return context_; }
 
- signals:
+ Q_SIGNALS:
   // The program should end now (Exit or a confirmed close box).
   void ProgramEnded();
   // A new screen is on show (message boxes should sit over it).

@@ -59,7 +59,7 @@ class DatumScreenTest : public QObject {
     QTest::keyClicks(s.editor(), text.mid(1));
   }
 
- private slots:
+ private Q_SLOTS:
   void opensWithTheFirstSession() {
     auto s = Make();
     QCOMPARE(saves_, 1);

@@ -70,7 +70,7 @@ QPushButton* Button(QWidget& w, const char* name) { return w.findChild<QPushButt
 class DealScreenTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void ShowsSessionsAndTheFileTypeFromTheSetting() {
     World w;
     w.settings.Save("SP", "ImportDeal", "optType", "3");

@@ -102,7 +102,7 @@ class DetailsScreenTest : public QObject {
     QCOMPARE(to_list.at(0).at(0).toInt(), 5);
   }
 
- private slots:
+ private Q_SLOTS:
   void newEventShowsTheMovementFrame() {
     World w;
     QVERIFY(w.screen.OpenEvent(*w.events.CreateEvent()));

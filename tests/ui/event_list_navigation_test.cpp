@@ -16,7 +16,7 @@ using namespace swisspairs;
 class EventListNavigationTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void RetrieveOpensTheEventMenuAndReturnGoesBack() {
     test::TempFolder config;
     test::TempFolder data;

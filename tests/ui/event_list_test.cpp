@@ -44,7 +44,7 @@ std::vector<std::string> Texts(const ScriptedPrompter& p) { return p.Texts(); }
 class EventListScreenTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void init() {
     source_ = MemorySource();
     source_.Add(3, "Spring Swiss", "05/03/2015");

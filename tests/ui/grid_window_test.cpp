@@ -15,7 +15,7 @@ using swisspairs::ui::GridWindow;
 class GridWindowTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void ShowsTitleHeadersAndCells() {
     GridTable table{"Events List", "EventsList", {"No", "Event Name"}, {{"  1", "Spring Swiss"}, {"  2", "Café Cup"}}};
     GridWindow window(table);

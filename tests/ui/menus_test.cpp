@@ -66,7 +66,7 @@ class MenusTest : public QObject {
     }
   };
 
- private slots:
+ private Q_SLOTS:
   void MainMenuShowsButtonsAndEnablesOnlyBuiltScreens() {
     Fixture f;
     f.navigator.Register(ScreenId::kEventList, [](Navigator&) { return Placeholder("events"); });

@@ -45,7 +45,7 @@ class GridWindow : public QDialog {
   // Paints the whole grid on the printer; returns the number of pages.
   int PrintTo(QPrinter& printer) const;
 
- public slots:
+ public Q_SLOTS:
   // Asks for a printer with the print dialog and prints to it.
   void print();
 

@@ -222,9 +222,9 @@ void DealScreen::ShowBoard() {
 }
 
 void DealScreen::ok() {
-  if (controller_.Ok()) emit closed(true);
+  if (controller_.Ok()) Q_EMIT closed(true);
 }
 
-void DealScreen::cancel() { emit closed(false); }
+void DealScreen::cancel() { Q_EMIT closed(false); }
 
 }  // namespace swisspairs::ui

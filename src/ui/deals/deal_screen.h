@@ -49,11 +49,11 @@ class DealScreen : public QWidget {
   // Shows "Analyse" at work, with its "Cancel".
   WorkRunner* runner() const { return runner_; }
 
- signals:
+ Q_SIGNALS:
   // "OK" saved the event (true) or "Cancel" (false): back to event details.
   void closed(bool saved);
 
- public slots:
+ public Q_SLOTS:
   void importDeal();
   void deleteDeal();
   void printDeal();

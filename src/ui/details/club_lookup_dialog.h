@@ -23,7 +23,7 @@ class ClubLookupDialog : public QDialog {
   QLineEdit* text_box() const { return text_; }
   QListWidget* list() const { return list_; }
 
- public slots:
+ public Q_SLOTS:
   void accept() override;
 
  protected:

@@ -420,10 +420,10 @@ void DetailsScreen::ok() {
       PushForm();
       break;
     case DetailsNext::Screen::kEventMenu:
-      emit eventMenuRequested(next.event);
+      Q_EMIT eventMenuRequested(next.event);
       break;
     case DetailsNext::Screen::kEventList:
-      emit eventListRequested(next.event);
+      Q_EMIT eventListRequested(next.event);
       break;
   }
 }
@@ -431,9 +431,9 @@ void DetailsScreen::ok() {
 void DetailsScreen::cancel() {
   DetailsNext next = controller_.Cancel();
   if (next.screen == DetailsNext::Screen::kEventMenu) {
-    emit eventMenuRequested(next.event);
+    Q_EMIT eventMenuRequested(next.event);
   } else {
-    emit eventListRequested(next.event);
+    Q_EMIT eventListRequested(next.event);
   }
 }
 

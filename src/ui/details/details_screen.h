@@ -47,13 +47,13 @@ class DetailsScreen : public QWidget {
   // Ticks "Preset Butler Datums" (after fixed datums were stored).
   void SetPresetDatums(bool on);
 
- signals:
+ Q_SIGNALS:
   // "OK" or "Cancel" finished: open the event menu for this event.
   void eventMenuRequested(int event_number);
   // Back to the event list, with this event selected (0 = none).
   void eventListRequested(int selected_event);
 
- public slots:
+ public Q_SLOTS:
   void ok();
   void cancel();
   void storeClubDefaults();

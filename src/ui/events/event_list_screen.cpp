@@ -146,12 +146,12 @@ void EventListScreen::SelectEvents(const std::vector<int>& event_numbers) {
 }
 
 void EventListScreen::createNewEvent() {
-  if (auto n = controller_.CreateNewEvent()) emit createRequested(*n);
+  if (auto n = controller_.CreateNewEvent()) Q_EMIT createRequested(*n);
 }
 
 void EventListScreen::retrieveEvent() {
   PullSelection();
-  if (auto n = controller_.RetrieveSelected()) emit eventRetrieved(*n);
+  if (auto n = controller_.RetrieveSelected()) Q_EMIT eventRetrieved(*n);
 }
 
 void EventListScreen::deleteEvent() {

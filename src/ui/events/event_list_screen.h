@@ -31,7 +31,7 @@ class EventListScreen : public QWidget {
   // Selects the rows of these events (the others are deselected).
   void SelectEvents(const std::vector<int>& event_numbers);
 
- signals:
+ Q_SIGNALS:
   // The event was retrieved and is current: open the event menu.
   void eventRetrieved(int event_number);
   // A new event was created in memory: open its details screen.
@@ -39,7 +39,7 @@ class EventListScreen : public QWidget {
   // "Return to Main Menu".
   void closed();
 
- public slots:
+ public Q_SLOTS:
   void createNewEvent();
   void retrieveEvent();
   void deleteEvent();

@@ -58,7 +58,7 @@ MainMenuScreen::MainMenuScreen(const QString& caption,
   setObjectName(QStringLiteral("frmMainMenu"));
   setWindowTitle(caption);
   AddButtons(this, buttons, &MainButtonName, buttons_,
-             [this](MainMenuButton id) { emit ButtonClicked(id); });
+             [this](MainMenuButton id) { Q_EMIT ButtonClicked(id); });
 }
 
 QPushButton* MainMenuScreen::button(MainMenuButton id) const {
@@ -73,7 +73,7 @@ EventMenuScreen::EventMenuScreen(const QString& caption,
   setObjectName(QStringLiteral("frmEventMenu"));
   setWindowTitle(caption);
   AddButtons(this, buttons, &EventButtonName, buttons_,
-             [this](EventMenuButton id) { emit ButtonClicked(id); });
+             [this](EventMenuButton id) { Q_EMIT ButtonClicked(id); });
 }
 
 QPushButton* EventMenuScreen::button(EventMenuButton id) const {

@@ -19,7 +19,7 @@ class MainMenuScreen : public QWidget {
                  QWidget* parent = nullptr);
   QPushButton* button(MainMenuButton id) const;
 
- signals:
+ Q_SIGNALS:
   void ButtonClicked(swisspairs::MainMenuButton id);
 
  private:
@@ -35,7 +35,7 @@ class EventMenuScreen : public QWidget {
                   QWidget* parent = nullptr);
   QPushButton* button(EventMenuButton id) const;
 
- signals:
+ Q_SIGNALS:
   void ButtonClicked(swisspairs::EventMenuButton id);
 
  private:

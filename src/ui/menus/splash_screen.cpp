@@ -58,7 +58,7 @@ void SplashScreen::MarkReady() {
 void SplashScreen::FinishWhenDone() {
   if (finished_ || !timer_fired_ || !ready_) return;
   finished_ = true;
-  emit Finished();
+  Q_EMIT Finished();
 }
 
 }  // namespace swisspairs::ui

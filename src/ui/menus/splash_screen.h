@@ -19,7 +19,7 @@ class SplashScreen : public QWidget {
   void Start(int milliseconds);
   void MarkReady();
 
- signals:
+ Q_SIGNALS:
   void Finished();
 
  private:

@@ -212,7 +212,7 @@ void DatumScreen::printDatums() {
 void DatumScreen::ok() {
   CommitEditor();
   controller_.Ok();
-  emit datumsStored();
+  Q_EMIT datumsStored();
   accept();
 }
 

@@ -29,11 +29,11 @@ class DatumScreen : public QDialog {
   QComboBox* sessions() const { return sessions_; }
   QLineEdit* editor() const { return editor_; }
 
- signals:
+ Q_SIGNALS:
   // "OK" stored the datums: tick "Preset Butler Datums".
   void datumsStored();
 
- public slots:
+ public Q_SLOTS:
   // Opens the editor box on the current cell (with `text` typed so far).
   void editCurrentCell(const QString& text = QString());
   void setEwToNegativeNs();
