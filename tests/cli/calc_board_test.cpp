@@ -1,45 +1,21 @@
 // Runs the real swisspairs-cli binary: calc board.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-struct CliRun {
-  int code = -1;
-  std::string out;
-};
+using swisspairs::test::CliRun;
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) {
-    if (c == '\'') q += "'\\''";
-    else q += c;
-  }
-  return q + "'";
-}
-
+// Each run gets a fresh data folder.
 CliRun RunCli(const std::vector<std::string>& args) {
-  swisspairs::test::TempFolder tmp;
-  std::string cmd = Quote(SP_CLI_PATH) + " --data " + Quote(tmp.path().string());
-  for (const auto& a : args) cmd += " " + Quote(a);
-  cmd += " 2>/dev/null";
-  CliRun run;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buf{};
-  std::size_t n = 0;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) run.out.append(buf.data(), n);
-  const int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  swisspairs::test::TempFolder data;
+  return swisspairs::test::RunCli(data.path(), args);
 }
 
 nlohmann::json Json(const std::vector<std::string>& args) {

@@ -1,66 +1,23 @@
 // Runs the real swisspairs-cli binary for the calc subcommands.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
 
-struct CliRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using test::CliRun;
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs the binary with a private data and settings folder; the arguments
-// go to it unchanged (no shell in between).
+// Each run gets a fresh data folder and settings folder.
 CliRun RunCli(const std::vector<std::string>& args) {
-  test::TempFolder folder;
-  const auto out_path = folder.path() / "out.txt";
-  const auto err_path = folder.path() / "err.txt";
-  const std::string data = (folder.path() / "data").string();
-  const std::string config = "XDG_CONFIG_HOME=" + (folder.path() / "config").string();
-  std::vector<std::string> argv_text = {SP_CLI_PATH, "--data", data};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
-  CliRun run;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(out, 1);
-    dup2(err, 2);
-    std::vector<char*> argv;
-    for (auto& a : argv_text) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::string config_env = config;
-    char* envp[] = {config_env.data(), nullptr};
-    execve(SP_CLI_PATH, argv.data(), envp);
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = Slurp(out_path);
-  run.err = Slurp(err_path);
-  return run;
+  test::TempFolder data;
+  return test::RunCli(data.path(), args);
 }
 
 struct Case {

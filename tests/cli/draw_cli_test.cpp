@@ -1,10 +1,6 @@
 // Runs the real swisspairs-cli binary for draw, missing and sitters on a
 // temporary data folder.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,17 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
 
-struct CliRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-  nlohmann::json Json() const { return nlohmann::json::parse(out); }
-};
+using test::CliRun;
 
 std::string Slurp(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -44,34 +36,9 @@ class CliWorld {
   std::string EventsFile() const { return Slurp(tmp_.path() / "data" / "SPEvents.dat"); }
 
   CliRun Run(const std::vector<std::string>& args) {
-    const auto out_path = tmp_.path() / "out.txt";
-    const auto err_path = tmp_.path() / "err.txt";
-    std::vector<std::string> argv_text = {SP_CLI_PATH, "--data", (tmp_.path() / "data").string()};
-    argv_text.insert(argv_text.end(), args.begin(), args.end());
-    std::vector<std::string> env_text = {"XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
-                                         "HOME=" + tmp_.path().string()};
-    CliRun run;
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(out, 1);
-      dup2(err, 2);
-      std::vector<char*> argv;
-      for (auto& a : argv_text) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      std::vector<char*> envp;
-      for (auto& e : env_text) envp.push_back(e.data());
-      envp.push_back(nullptr);
-      execve(SP_CLI_PATH, argv.data(), envp.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(out_path);
-    run.err = Slurp(err_path);
-    return run;
+    return test::RunCli((tmp_.path() / "data"), args,
+                        {"XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
+                         "HOME=" + tmp_.path().string()});
   }
 
   // A new event of the given sections (name, tables) and rounds.

@@ -1,10 +1,6 @@
 // Runs the real swisspairs-cli binary for event create and event set, and
 // checks its records against the details controller's own over the store.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,16 +14,13 @@
 #include "details/store_details_access.h"
 #include "store/event_store.h"
 #include "store/new_event.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
 
-struct CliRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using test::CliRun;
 
 std::string Slurp(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -53,37 +46,11 @@ class CliWorld {
     return path;
   }
 
-  // Runs the binary with the arguments unchanged (no shell in between).
   CliRun Run(const std::vector<std::string>& args) {
-    const auto out_path = tmp_.path() / "out.txt";
-    const auto err_path = tmp_.path() / "err.txt";
-    std::vector<std::string> argv_text = {SP_CLI_PATH, "--data", data().string()};
-    argv_text.insert(argv_text.end(), args.begin(), args.end());
-    std::vector<std::string> env_text = {
-        "XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
-        "SWISSPAIRS_SHARED_DATA=" + shared().string(), "HOME=" + tmp_.path().string()};
-    CliRun run;
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(out, 1);
-      dup2(err, 2);
-      std::vector<char*> argv;
-      for (auto& a : argv_text) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      std::vector<char*> envp;
-      for (auto& e : env_text) envp.push_back(e.data());
-      envp.push_back(nullptr);
-      execve(SP_CLI_PATH, argv.data(), envp.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(out_path);
-    run.err = Slurp(err_path);
-    return run;
+    return test::RunCli(data(), args,
+                        {"XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
+                         "SWISSPAIRS_SHARED_DATA=" + shared().string(),
+                         "HOME=" + tmp_.path().string()});
   }
 
  private:

@@ -2,7 +2,6 @@
 // data folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,39 +10,23 @@
 #include <sstream>
 
 #include "store/event_record.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
 
-struct CliRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using CliRun = test::CliRun;
 
 class EventsCli : public ::testing::Test {
  protected:
   void SetUp() override { setenv("SWISSPAIRS_CONFIG", (config_.path()).c_str(), 1); }
 
-  CliRun Cli(const std::string& args) {
-    const auto err_file = data_.path() / "stderr.txt";
-    const std::string command = std::string(SP_CLI_PATH) + " --data '" + data_.path().string() + "' " + args +
-                                " 2>'" + err_file.string() + "'";
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(err_file);
-    std::stringstream ss;
-    ss << err.rdbuf();
-    run.err = ss.str();
-    return run;
+  // The settings folder is kept over the test's runs.
+  CliRun Cli(const std::vector<std::string>& args) {
+    return test::RunCli(data_.path(), args, {"SWISSPAIRS_CONFIG=" + config_.path().string()});
   }
+  CliRun Cli(std::string_view line) { return Cli(test::Words(line)); }
 
   // Writes the events file: records at their slots, zero records between.
   void WriteEvents(const std::vector<EventRecord>& records, std::size_t extra_bytes = 0) {

@@ -2,10 +2,6 @@
 // data folder: an event made with a round-robin movement, entries typed,
 // the refusals and their exit codes, and what reaches the event files.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +13,7 @@
 #include "common/prompter.h"
 #include "common/settings_store.h"
 #include "store/event_store.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
@@ -24,18 +21,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct CliRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::CliRun;
 
 // One data folder and settings folder kept over several runs.
 class CliWorld {
@@ -54,37 +40,11 @@ class CliWorld {
     return path;
   }
 
-  // Runs the binary with the arguments unchanged (no shell in between).
   CliRun Run(const std::vector<std::string>& args) {
-    const auto out_path = tmp_.path() / "out.txt";
-    const auto err_path = tmp_.path() / "err.txt";
-    std::vector<std::string> argv_text = {SP_CLI_PATH, "--data", data().string()};
-    argv_text.insert(argv_text.end(), args.begin(), args.end());
-    std::vector<std::string> env_text = {
-        "XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
-        "SWISSPAIRS_SHARED_DATA=" + shared().string(), "HOME=" + tmp_.path().string()};
-    CliRun run;
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(out, 1);
-      dup2(err, 2);
-      std::vector<char*> argv;
-      for (auto& a : argv_text) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      std::vector<char*> envp;
-      for (auto& e : env_text) envp.push_back(e.data());
-      envp.push_back(nullptr);
-      execve(SP_CLI_PATH, argv.data(), envp.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(out_path);
-    run.err = Slurp(err_path);
-    return run;
+    return test::RunCli(data(), args,
+                        {"XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
+                         "SWISSPAIRS_SHARED_DATA=" + shared().string(),
+                         "HOME=" + tmp_.path().string()});
   }
 
  private:

@@ -2,7 +2,6 @@
 // as a program on a temporary data folder with its own settings folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,39 +12,23 @@
 
 #include "store/event_record.h"
 #include "store/new_event.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
 
-struct CliResult {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using CliResult = test::CliRun;
 
 class StoreCli : public ::testing::Test {
  protected:
   void SetUp() override { setenv("SWISSPAIRS_CONFIG", config_.path().c_str(), 1); }
 
-  CliResult Cli(const std::string& args) {
-    const auto err_file = scratch_.path() / "stderr.txt";
-    const std::string command = std::string(SP_CLI_PATH) + " --data '" + data_.path().string() +
-                                "' " + args + " 2>'" + err_file.string() + "'";
-    CliResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(err_file);
-    std::stringstream ss;
-    ss << err.rdbuf();
-    run.err = ss.str();
-    return run;
+  // The settings folder is kept over the test's runs.
+  CliResult Cli(const std::vector<std::string>& args) {
+    return test::RunCli(data_.path(), args, {"SWISSPAIRS_CONFIG=" + config_.path().string()});
   }
+  CliResult Cli(std::string_view line) { return Cli(test::Words(line)); }
 
   std::vector<std::uint8_t> Read(const std::string& name) {
     std::ifstream in(data_.path() / name, std::ios::binary);
@@ -170,14 +153,14 @@ TEST_F(StoreCli, BackupRestoreAndCompress) {
   EXPECT_NE(with_backup.err.find("Backup in "), std::string::npos);
 
   // Restore the first backup: the original numbering comes back.
-  EXPECT_EQ(Cli("restore '" + folder + "'").code, 1);  // needs --yes
-  CliResult restored = Cli("--yes restore '" + folder + "'");
+  EXPECT_EQ(Cli({"restore", folder}).code, 1);  // needs --yes
+  CliResult restored = Cli({"--yes", "restore", folder});
   ASSERT_EQ(restored.code, 0) << restored.err;
   EXPECT_NE(restored.err.find("Backup Files now restored and old Event Files stored in "),
             std::string::npos);
   CliResult again = Cli("--json event show 2");
   EXPECT_EQ(nlohmann::json::parse(again.out)["master"]["EventName"], "Event 2");
-  CliResult missing = Cli("--yes restore '" + scratch_.path().string() + "'");
+  CliResult missing = Cli({"--yes", "restore", scratch_.path().string()});
   EXPECT_EQ(missing.code, 1);
   EXPECT_NE(missing.err.find("Selected Backup Folder does not contain all the backup files?"),
             std::string::npos);
