@@ -1,5 +1,6 @@
 #include "common/rounding.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -47,10 +48,22 @@ Decimal ToDecimal(T value, int significant) {
 template <typename T>
 T FromScaled(bool negative, std::int64_t magnitude, int decimals) {
   if (magnitude == 0) return T(0);
-  std::string text = (negative ? "-" : "") + std::to_string(magnitude) + "e-" +
-                     std::to_string(decimals);
+  // "-<digits>e-<decimals>" in a buffer wide enough for any int64 and int,
+  // then read back with correct rounding.
+  std::array<char, 48> text{};
+  char* const end = text.data() + text.size();
+  char* at = text.data();
+  if (negative) *at++ = '-';
+  const auto digits = std::to_chars(at, end - 2, magnitude);  // room kept for "e-"
+  if (digits.ec != std::errc()) return T(0);
+  at = digits.ptr;
+  *at++ = 'e';
+  *at++ = '-';
+  const auto exponent = std::to_chars(at, end, decimals);
+  if (exponent.ec != std::errc()) return T(0);
+  at = exponent.ptr;
   T result{};
-  std::from_chars(text.data(), text.data() + text.size(), result);
+  std::from_chars(text.data(), at, result);
   return result;
 }
 
