@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "support/cli_run.h"
+#include "support/deal_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(SP_SHARED_TESTDATA_DIR) / "deals";
+const std::filesystem::path kFixtures = swisspairs::test::OwnDeals();
 
 using swisspairs::test::CliRun;
 
@@ -24,16 +25,17 @@ CliRun RunCli(const std::vector<std::string>& args) {
 std::string Fixture(const char* name) { return (kFixtures / name).string(); }
 
 TEST(DealCli, ShowJsonIsTheSameForEveryFormat) {
-  CliRun pbn = RunCli({"deal", "show", Fixture("sixteen.pbn"), "--json"});
+  CliRun pbn = RunCli({"deal", "show", Fixture("four.pbn"), "--json"});
   ASSERT_EQ(pbn.code, 0) << pbn.err;
   auto json = nlohmann::json::parse(pbn.out);
   EXPECT_EQ(json["low"], 1);
-  EXPECT_EQ(json["high"], 16);
-  ASSERT_EQ(json["boards"].size(), 16u);
+  EXPECT_EQ(json["high"], 4);
+  ASSERT_EQ(json["boards"].size(), 4u);
   EXPECT_EQ(json["boards"][0]["board"], 1);
-  EXPECT_EQ(json["boards"][0]["north"], (nlohmann::json{"65", "A53", "JT7", "AK762"}));
-  EXPECT_EQ(json["boards"][4]["east"][1], "-");
-  for (const char* other : {"sixteen.dlm", "sixteen.dup", "sixteen.bri"}) {
+  EXPECT_EQ(json["boards"][0]["north"], (nlohmann::json{"AKQJT98765432", "-", "-", "-"}));
+  EXPECT_EQ(json["boards"][1]["east"], (nlohmann::json{"A863", "AKQJ3", "KJ", "J8"}));
+  EXPECT_EQ(json["boards"][1]["south"][1], "-");
+  for (const char* other : {"four.dlm", "four.dup", "four.bri"}) {
     CliRun run = RunCli({"--json", "deal", "show", Fixture(other)});
     ASSERT_EQ(run.code, 0) << other << run.err;
     EXPECT_EQ(nlohmann::json::parse(run.out), json) << other;
@@ -41,29 +43,32 @@ TEST(DealCli, ShowJsonIsTheSameForEveryFormat) {
 }
 
 TEST(DealCli, PrintPutsBoardsSideBySide) {
-  CliRun run = RunCli({"deal", "print", Fixture("sixteen.dlm"), "--per-row", "4", "--wide"});
+  CliRun run = RunCli({"deal", "print", Fixture("four.dlm"), "--per-row", "3", "--wide"});
   ASSERT_EQ(run.code, 0) << run.err;
   auto first_line = run.out.substr(0, run.out.find('\n'));
   EXPECT_EQ(first_line.find("Board 1 "), 1u);
   EXPECT_EQ(first_line.find("Board 2 "), 61u);
-  EXPECT_EQ(first_line.find("Board 4 "), 181u);
-  EXPECT_NE(run.out.find(" Board 13 "), std::string::npos);
+  EXPECT_EQ(first_line.find("Board 3 "), 121u);
+  // Board 4 opens the second row: twelve lines and two blank ones further.
+  EXPECT_NE(run.out.find("\n\n\n Board 4 "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(" Board 5 "), std::string::npos);
 }
 
 TEST(DealCli, AnalyseGivesTricksAndParFromNorthSouthsSide) {
   swisspairs::test::TempFolder tmp;
-  std::filesystem::copy_file(kFixtures / "sixteen.bri", tmp.path() / "s.bri");
+  std::filesystem::copy_file(kFixtures / "four.bri", tmp.path() / "s.bri");
   CliRun run = RunCli({"deal", "analyse", (tmp.path() / "s.bri").string(), "--json"});
   ASSERT_EQ(run.code, 0) << run.err;
   auto json = nlohmann::json::parse(run.out);
-  ASSERT_EQ(json["boards"].size(), 16u);
+  ASSERT_EQ(json["boards"].size(), 4u);
+  // Board 1: each hand holds one whole suit (the figures follow by hand).
   const auto& b1 = json["boards"][0];
   EXPECT_EQ(b1["board"], 1);
-  EXPECT_EQ(b1["tricks"]["N"], (nlohmann::json{{"S", 3}, {"H", 4}, {"D", 5}, {"C", 6}, {"NT", 6}}));
-  EXPECT_EQ(b1["tricks"]["W"]["S"], 10);
-  EXPECT_EQ(b1["par_score"], -420);
-  EXPECT_EQ(b1["par_contracts"], (nlohmann::json{"4S by EW"}));
-  EXPECT_EQ(json["boards"][1]["par_score"], 800);  // board 2 NS vulnerable: 6H doubled by EW
+  EXPECT_EQ(b1["tricks"]["N"], (nlohmann::json{{"S", 13}, {"H", 0}, {"D", 13}, {"C", 0}, {"NT", 0}}));
+  EXPECT_EQ(b1["tricks"]["W"], (nlohmann::json{{"S", 0}, {"H", 13}, {"D", 0}, {"C", 13}, {"NT", 0}}));
+  EXPECT_EQ(b1["par_score"], 1510);
+  EXPECT_EQ(b1["par_contracts"], (nlohmann::json{"7S by NS"}));
+  EXPECT_EQ(json["boards"][3]["board"], 4);
   EXPECT_TRUE(std::filesystem::exists(tmp.path() / "s.bri.dd"));
   // The second run reads the cache and prints the same figures.
   CliRun again = RunCli({"deal", "analyse", (tmp.path() / "s.bri").string(), "--json"});
@@ -75,7 +80,7 @@ TEST(DealCli, AnalyseGivesTricksAndParFromNorthSouthsSide) {
 // results is written.
 TEST(DealCli, AnalyseShowsProgressOnATerminalOnly) {
   swisspairs::test::TempFolder tmp;
-  std::filesystem::copy_file(kFixtures / "sixteen.pbn", tmp.path() / "s.pbn");
+  std::filesystem::copy_file(kFixtures / "four.pbn", tmp.path() / "s.pbn");
   const std::vector<std::string> analyse = {"deal", "analyse", (tmp.path() / "s.pbn").string()};
   CliRun piped = RunCli(analyse);
   ASSERT_EQ(piped.code, 0) << piped.err;
@@ -86,10 +91,10 @@ TEST(DealCli, AnalyseShowsProgressOnATerminalOnly) {
   swisspairs::test::TempFolder data;
   CliRun terminal = swisspairs::test::RunCliOnTerminal(data.path(), analyse);
   ASSERT_EQ(terminal.code, 0) << terminal.out;
-  EXPECT_NE(terminal.out.find("Analysing boards 0/16"), std::string::npos) << terminal.out;
-  EXPECT_NE(terminal.out.find("\rAnalysing boards 16/16"), std::string::npos) << terminal.out;
+  EXPECT_NE(terminal.out.find("Analysing boards 0/4"), std::string::npos) << terminal.out;
+  EXPECT_NE(terminal.out.find("\rAnalysing boards 4/4"), std::string::npos) << terminal.out;
   // The table follows on its own line.
-  EXPECT_NE(terminal.out.find("16/16\r\n"), std::string::npos) << terminal.out;
+  EXPECT_NE(terminal.out.find("4/4\r\n"), std::string::npos) << terminal.out;
 }
 
 TEST(DealCli, BadFilesAndArgumentsAreRefused) {
@@ -101,9 +106,9 @@ TEST(DealCli, BadFilesAndArgumentsAreRefused) {
   CliRun none = RunCli({"deal", "show", (tmp.path() / "bad.txt").string()});
   EXPECT_EQ(none.code, 1);
   EXPECT_EQ(RunCli({"deal", "show"}).code, 2);
-  EXPECT_EQ(RunCli({"deal", "shuffle", Fixture("sixteen.pbn")}).code, 2);
-  EXPECT_EQ(RunCli({"deal", "print", Fixture("sixteen.pbn"), "--per-row", "0"}).code, 2);
-  EXPECT_EQ(RunCli({"deal", "show", Fixture("sixteen.pbn"), "--wide"}).code, 2);
+  EXPECT_EQ(RunCli({"deal", "shuffle", Fixture("four.pbn")}).code, 2);
+  EXPECT_EQ(RunCli({"deal", "print", Fixture("four.pbn"), "--per-row", "0"}).code, 2);
+  EXPECT_EQ(RunCli({"deal", "show", Fixture("four.pbn"), "--wide"}).code, 2);
 }
 
 }  // namespace

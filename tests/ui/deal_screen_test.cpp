@@ -16,9 +16,12 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/prompter.h"
 #include "common/settings_store.h"
+#include "support/deal_fixtures.h"
 #include "support/temp_folder.h"
 #include "ui/common/text_viewer.h"
 #include "ui/common/work_runner.h"
@@ -27,8 +30,6 @@
 using namespace swisspairs;
 
 namespace {
-
-const std::filesystem::path kFixtures = std::filesystem::path(SP_SHARED_TESTDATA_DIR) / "deals";
 
 class FakeEvents : public DealEventAccess {
  public:
@@ -63,6 +64,24 @@ struct World {
   }
 };
 
+// Sixteen boards (the own four deals, four times over) keep the solver busy
+// long enough to watch it run.
+void WriteSixteenBoards(const std::filesystem::path& file) {
+  std::ifstream in(test::OwnDeals() / "four.pbn");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::ofstream out(file);
+  for (int repeat = 0; repeat < 4; ++repeat) {
+    for (const std::string& line : lines) {
+      if (line.starts_with("[Board \"")) {
+        out << "[Board \"" << std::stoi(line.substr(8)) + 4 * repeat << "\"]\n";
+      } else if (line.starts_with("[Deal ")) {
+        out << line << "\n";
+      }
+    }
+  }
+}
+
 QPushButton* Button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(name); }
 
 }  // namespace
@@ -91,13 +110,13 @@ class DealScreenTest : public QObject {
     std::string asked_filter;
     screen.SetFileChooser([&](const std::string& filter, const std::filesystem::path&) {
       asked_filter = filter;
-      return std::optional<std::filesystem::path>(kFixtures / "sixteen.dup");
+      return std::optional<std::filesystem::path>(test::OwnDeals() / "four.dup");
     });
     screen.findChild<QRadioButton*>("optType1")->click();
     QTest::mouseClick(Button(screen, "cmdImportDeal"), Qt::LeftButton);
     QCOMPARE(asked_filter, std::string("DUP Files (*.dup)|*.dup|All Files (*.*)|*.*"));
-    QCOMPARE(screen.list()->item(0, 1)->text(), QStringLiteral("sixteen.dup"));
-    QVERIFY(std::filesystem::exists(w.paths.Deals() / "sixteen.dup"));
+    QCOMPARE(screen.list()->item(0, 1)->text(), QStringLiteral("four.dup"));
+    QVERIFY(std::filesystem::exists(w.paths.Deals() / "four.dup"));
 
     screen.list()->setCurrentCell(1, 0);
     QTest::mouseClick(Button(screen, "cmdDeleteDeal"), Qt::LeftButton);
@@ -107,9 +126,9 @@ class DealScreenTest : public QObject {
     QTest::mouseClick(Button(screen, "cmdOK"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QCOMPARE(closed.at(0).at(0).toBool(), true);
-    QCOMPARE(w.events.records[1].DealFile, std::string("sixteen.dup"));
+    QCOMPARE(w.events.records[1].DealFile, std::string("four.dup"));
     QCOMPARE(w.events.records[2].DealFile, std::string());
-    QCOMPARE(w.events.records[3].DealFile, std::string("sixteen.dup"));
+    QCOMPARE(w.events.records[3].DealFile, std::string("four.dup"));
     QCOMPARE(w.events.saved, std::vector<int>{3});
     QCOMPARE(w.settings.Get("SP", "ImportDeal", "optType"), std::string("1"));
   }
@@ -141,13 +160,13 @@ class DealScreenTest : public QObject {
     QVERIFY(screen.viewer() == nullptr);
 
     std::filesystem::create_directories(w.paths.Deals());
-    std::filesystem::copy_file(kFixtures / "sixteen.bri", w.paths.Deals() / "old.bri");
+    std::filesystem::copy_file(test::OwnDeals() / "four.bri", w.paths.Deals() / "old.bri");
     QTest::mouseClick(Button(screen, "cmdPrintDeal"), Qt::LeftButton);
     QVERIFY(screen.viewer() != nullptr);
     QVERIFY(screen.viewer()->editor()->isReadOnly());
     const QString text = screen.viewer()->text();
     QVERIFY(text.startsWith("DealFile - "));
-    QVERIFY(text.contains(" Board 16 "));
+    QVERIFY(text.contains(" Board 4 "));
     QCOMPARE(screen.viewer()->windowTitle(), QStringLiteral("Hands.txt"));
   }
 
@@ -177,10 +196,9 @@ class DealScreenTest : public QObject {
   // board change shows at once, a timer fires) while the bar moves, and
   // "Cancel" stops it with no cache written and no results shown.
   void AnalyseRunsOffTheScreenThreadAndCancelWritesNoCache() {
-    if (!std::filesystem::exists(kFixtures / "sixteen.pbn")) QSKIP("no shared deal fixtures beside the project");
     World w;
     std::filesystem::create_directories(w.paths.Deals());
-    std::filesystem::copy_file(kFixtures / "sixteen.pbn", w.paths.Deals() / "week.pbn");
+    WriteSixteenBoards(w.paths.Deals() / "week.pbn");
     w.events.records[1].DealFile = "week.pbn";
     ui::DealScreen screen(w.events, w.paths, w.settings, w.prompter);
     QVERIFY(screen.Open(3));
@@ -221,10 +239,9 @@ class DealScreenTest : public QObject {
 
   // Closing the screen mid-analysis stops the work and waits for it.
   void ClosingTheScreenStopsTheAnalysis() {
-    if (!std::filesystem::exists(kFixtures / "sixteen.pbn")) QSKIP("no shared deal fixtures beside the project");
     World w;
     std::filesystem::create_directories(w.paths.Deals());
-    std::filesystem::copy_file(kFixtures / "sixteen.pbn", w.paths.Deals() / "week.pbn");
+    WriteSixteenBoards(w.paths.Deals() / "week.pbn");
     w.events.records[1].DealFile = "week.pbn";
     auto screen = std::make_unique<ui::DealScreen>(w.events, w.paths, w.settings, w.prompter);
     QVERIFY(screen->Open(3));

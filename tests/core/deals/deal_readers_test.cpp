@@ -8,29 +8,47 @@
 #include "common/prompter.h"
 #include "deals/deal_readers.h"
 #include "scoring/vulnerability.h"
+#include "support/deal_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
-
-const std::filesystem::path kFixtures = std::filesystem::path(SP_SHARED_TESTDATA_DIR) / "deals";
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-DealSet ReadFixture(const char* name) {
+DealSet ReadFixture(const std::filesystem::path& file) {
   ScriptedPrompter prompter;
   bool ok = false;
-  DealSet set = ReadDealFile(kFixtures / name, prompter, &ok);
+  DealSet set = ReadDealFile(file, prompter, &ok);
+  const std::string name = file.filename().string();
   EXPECT_TRUE(ok) << name << ": " << prompter.LastText();
   EXPECT_TRUE(prompter.entries().empty()) << prompter.LastText();
   return set;
 }
 
-TEST(DealReaders, FirstBoardOfThePbnFixtureLandsInHoldingOrder) {
-  DealSet set = ReadFixture("sixteen.pbn");
+TEST(DealReaders, OwnPbnFixtureLandsInHoldingOrder) {
+  DealSet set = ReadFixture(test::OwnDeals() / "four.pbn");
+  EXPECT_EQ(set.low, 1);
+  EXPECT_EQ(set.high, 4);
+  EXPECT_EQ(set.CountPresent(), 4);
+  // Board 2 is given from East, its dealer:
+  // E:A863.AKQJ3.KJ.J8 T72..T653.A96542 KJ54.T984.A4.Q73 Q9.7652.Q9872.KT
+  std::array<std::string, 16> expected = {"Q9",   "7652", "Q9872", "KT",    "A863", "AKQJ3",
+                                          "KJ",   "J8",   "T72",   "-",     "T653", "A96542",
+                                          "KJ54", "T984", "A4",    "Q73"};
+  EXPECT_EQ(set.hands[2], expected);
+  // Board 1: each hand one whole suit, the others void.
+  EXPECT_EQ(set.Holding(1, kNorth, kSpades), "AKQJT98765432");
+  EXPECT_EQ(set.Holding(1, kWest, kClubs), "AKQJT98765432");
+  EXPECT_EQ(set.Holding(1, kEast, kSpades), "-");
+}
+
+TEST(DealReaders, FirstBoardOfTheSharedPbnFixtureLandsInHoldingOrder) {
+  SP_SKIP_WITHOUT_SHARED_DEALS();
+  DealSet set = ReadFixture(test::SharedDeals() / "sixteen.pbn");
   EXPECT_EQ(set.low, 1);
   EXPECT_EQ(set.high, 16);
   EXPECT_EQ(set.CountPresent(), 16);
@@ -46,17 +64,29 @@ TEST(DealReaders, FirstBoardOfThePbnFixtureLandsInHoldingOrder) {
 
 // Every board reads the same from the four formats.  The DLM, DUP and BRI
 // readers build holdings in card order, so holdings compare as card sets.
-TEST(DealReaders, EveryBoardReadsIdenticallyFromAllFourFormats) {
-  DealSet pbn = ReadFixture("sixteen.pbn");
-  for (const char* name : {"sixteen.dlm", "sixteen.dup", "sixteen.bri"}) {
-    DealSet other = ReadFixture(name);
+void ExpectAllFormatsAgree(const std::filesystem::path& folder, const std::string& stem,
+                           int boards) {
+  DealSet pbn = ReadFixture(folder / (stem + ".pbn"));
+  ASSERT_EQ(pbn.CountPresent(), boards);
+  for (const char* extension : {".dlm", ".dup", ".bri"}) {
+    const std::string name = stem + extension;
+    DealSet other = ReadFixture(folder / name);
     EXPECT_EQ(other.low, 1) << name;
-    EXPECT_EQ(other.high, 16) << name;
-    for (int board = 1; board <= 16; ++board) {
+    EXPECT_EQ(other.high, boards) << name;
+    for (int board = 1; board <= boards; ++board) {
       ASSERT_TRUE(other.IsPresent(board)) << name << " board " << board;
       EXPECT_EQ(other.hands[board], pbn.hands[board]) << name << " board " << board;
     }
   }
+}
+
+TEST(DealReaders, EveryBoardOfTheOwnFixturesReadsIdenticallyFromAllFourFormats) {
+  ExpectAllFormatsAgree(test::OwnDeals(), "four", 4);
+}
+
+TEST(DealReaders, EveryBoardOfTheSharedFixturesReadsIdenticallyFromAllFourFormats) {
+  SP_SKIP_WITHOUT_SHARED_DEALS();
+  ExpectAllFormatsAgree(test::SharedDeals(), "sixteen", 16);
 }
 
 TEST(DealReaders, PbnDealGivenFromAnySeatStoresNorthFirst) {
@@ -96,11 +126,31 @@ TEST(DealReaders, PbnVoidBecomesDash) {
 
 TEST(DealReaders, BriRecordsPaddedWithBlanksAndNulBytesRead) {
   // The fixture pads each 78-digit board to 128 bytes with blanks then NULs.
-  std::string bytes = ReadDealFileBytes(kFixtures / "sixteen.bri");
+  std::string bytes = ReadDealFileBytes(test::OwnDeals() / "four.bri");
+  ASSERT_EQ(bytes.size(), 4u * 128);
   ASSERT_NE(bytes.find('\0'), std::string::npos);
+  ASSERT_NE(bytes.find(' '), std::string::npos);
   DealSet set;
   ParseBriDeals(bytes, set);
-  EXPECT_EQ(set.high, 16);
+  EXPECT_EQ(set.high, 4);
+  EXPECT_EQ(set.CountPresent(), 4);
+}
+
+TEST(DealReaders, DupRecordsOfBothLengthsRead) {
+  // Boards 1 and 3 carry the 10-byte extension (flagged Y and N), boards 2
+  // and 4 end after 146 bytes.
+  std::string bytes = ReadDealFileBytes(test::OwnDeals() / "four.dup");
+  ASSERT_EQ(bytes.size(), 2u * 156 + 2u * 146);
+  ASSERT_EQ(bytes[146], 'Y');
+  ASSERT_EQ(bytes[156 + 146 + 146], 'N');
+  DealSet set;
+  ParseDupDeals(bytes, set);
+  EXPECT_EQ(set.low, 1);
+  EXPECT_EQ(set.high, 4);
+  EXPECT_EQ(set.CountPresent(), 4);
+  EXPECT_EQ(set.Holding(4, kNorth, kHearts), "AKQ9");
+  EXPECT_EQ(set.Holding(4, kWest, kSpades), "8");
+  EXPECT_EQ(set.Holding(2, kSouth, kHearts), "-");
 }
 
 struct MalformedCase {
@@ -201,19 +251,17 @@ TEST(DealReaders, SetDealPicksTheReaderByExtensionAndOverridesTheRange) {
   test::TempFolder tmp;
   DataPaths paths{tmp.path()};
   std::filesystem::create_directories(paths.Deals());
-  std::filesystem::copy_file(kFixtures / "sixteen.dlm", paths.Deals() / "week1.dlm");
-  std::filesystem::copy_file(kFixtures / "sixteen.pbn", paths.Deals() / "week1.txt");
+  std::filesystem::copy_file(test::OwnDeals() / "four.dlm", paths.Deals() / "week1.dlm");
+  std::filesystem::copy_file(test::OwnDeals() / "four.pbn", paths.Deals() / "week1.txt");
   ScriptedPrompter prompter;
   DealSet set = SetDeal(paths, "week1.dlm", 0, 0, prompter);
-  // The dealing machine's file carries placeholder boards 17 … 99 beyond
-  // its "To board=16".
-  EXPECT_EQ(set.CountPresent(), 99);
+  EXPECT_EQ(set.CountPresent(), 4);
   EXPECT_EQ(set.low, 1);
-  EXPECT_EQ(set.high, 16);
-  set = SetDeal(paths, "week1.dlm", 5, 8, prompter);
-  EXPECT_EQ(set.low, 5);
-  EXPECT_EQ(set.high, 8);
-  set = SetDeal(paths, "week1.dlm", 5, 0, prompter);
+  EXPECT_EQ(set.high, 4);
+  set = SetDeal(paths, "week1.dlm", 2, 3, prompter);
+  EXPECT_EQ(set.low, 2);
+  EXPECT_EQ(set.high, 3);
+  set = SetDeal(paths, "week1.dlm", 2, 0, prompter);
   EXPECT_EQ(set.low, 1);
   // Another extension: an empty set and no message.
   set = SetDeal(paths, "week1.txt", 0, 0, prompter);
@@ -225,6 +273,21 @@ TEST(DealReaders, SetDealPicksTheReaderByExtensionAndOverridesTheRange) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(prompter.LastText(),
             "Error 53 (File not found) in procedure SetDealPBN of Module modDeal");
+}
+
+TEST(DealReaders, DlmBoardsBeyondTheLastAreReadButOutsideTheRange) {
+  SP_SKIP_WITHOUT_SHARED_DEALS();
+  test::TempFolder tmp;
+  DataPaths paths{tmp.path()};
+  std::filesystem::create_directories(paths.Deals());
+  std::filesystem::copy_file(test::SharedDeals() / "sixteen.dlm", paths.Deals() / "week1.dlm");
+  ScriptedPrompter prompter;
+  DealSet set = SetDeal(paths, "week1.dlm", 0, 0, prompter);
+  // The dealing machine's file carries placeholder boards 17 … 99 beyond
+  // its "To board=16".
+  EXPECT_EQ(set.CountPresent(), 99);
+  EXPECT_EQ(set.low, 1);
+  EXPECT_EQ(set.high, 16);
 }
 
 TEST(DealSet, DealerAndVulnerabilityFollowTheSixteenBoardCycle) {

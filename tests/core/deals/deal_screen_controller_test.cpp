@@ -8,12 +8,11 @@
 #include "common/prompter.h"
 #include "common/settings_store.h"
 #include "deals/deal_screen_controller.h"
+#include "support/deal_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
-
-const std::filesystem::path kFixtures = std::filesystem::path(SP_SHARED_TESTDATA_DIR) / "deals";
 
 class FakeEvents : public DealEventAccess {
  public:
@@ -77,7 +76,7 @@ TEST(DealScreen, RowsComeFromEachSessionsSectionsAndOkStoresThemEverywhere) {
   // Import for session 1, delete session 2's file.
   const auto source = f.tmp.path() / "from" / "Week1.PBN";
   std::filesystem::create_directories(source.parent_path());
-  std::filesystem::copy_file(kFixtures / "sixteen.pbn", source);
+  std::filesystem::copy_file(test::OwnDeals() / "four.pbn", source);
   f.controller.SetFileType(DealFileType::kBri);
   ASSERT_TRUE(f.controller.ImportDealFile(source));
   EXPECT_EQ(f.controller.RowFile(0), "week1.pbn");
@@ -136,13 +135,13 @@ TEST(DealScreen, ImportRefusesOtherFileTypesAndNeverCopiesAFileOntoItself) {
   EXPECT_FALSE(std::filesystem::exists(f.paths.Deals() / "deals.txt"));
 
   std::filesystem::create_directories(f.paths.Deals());
-  const auto in_place = f.paths.Deals() / "sixteen.bri";
-  std::filesystem::copy_file(kFixtures / "sixteen.bri", in_place);
+  const auto in_place = f.paths.Deals() / "four.bri";
+  std::filesystem::copy_file(test::OwnDeals() / "four.bri", in_place);
   const auto size = std::filesystem::file_size(in_place);
   f.prompter.Clear();
   ASSERT_TRUE(f.controller.ImportDealFile(in_place));
   EXPECT_EQ(std::filesystem::file_size(in_place), size);
-  EXPECT_EQ(f.controller.RowFile(0), "sixteen.bri");
+  EXPECT_EQ(f.controller.RowFile(0), "four.bri");
   EXPECT_TRUE(f.prompter.entries().empty()) << f.prompter.LastText();
 
   // A source that cannot be read: the standard error box of the form.
@@ -161,16 +160,16 @@ TEST(DealScreen, PrintDealWritesHandsTxtOrSaysTheFileDoesNotExist) {
   EXPECT_EQ(f.prompter.LastText(), (f.paths.Deals() / "week2.dlm").string() + " does not exist");
 
   std::filesystem::create_directories(f.paths.Deals());
-  std::filesystem::copy_file(kFixtures / "sixteen.dlm", f.paths.Deals() / "week2.dlm");
+  std::filesystem::copy_file(test::OwnDeals() / "four.dlm", f.paths.Deals() / "week2.dlm");
   auto hands = f.controller.PrintDeal();
   ASSERT_TRUE(hands);
   EXPECT_EQ(*hands, f.paths.Deals() / "Hands.txt");
   std::string text = ReadText(*hands);
   EXPECT_TRUE(text.starts_with("DealFile - " + (f.paths.Deals() / "week2.dlm").string() + "\n" +
-                               " Board 1   S 65 "))
+                               " Board 1   S AKQJT98765432 "))
       << text.substr(0, 200);
-  EXPECT_NE(text.find(" Board 16 "), std::string::npos);
-  EXPECT_EQ(text.find(" Board 17 "), std::string::npos);
+  EXPECT_NE(text.find(" Board 4 "), std::string::npos);
+  EXPECT_EQ(text.find(" Board 5 "), std::string::npos);
   EXPECT_EQ(text.find("Makes"), std::string::npos);
 }
 

@@ -10,16 +10,23 @@
 #include "common/xml_writer.h"
 #include "deals/deal_readers.h"
 #include "deals/deal_writers.h"
+#include "support/deal_fixtures.h"
 
 namespace swisspairs {
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(SP_SHARED_TESTDATA_DIR) / "deals";
 const std::filesystem::path kGolden = std::filesystem::path(SP_TEST_DATA_DIR) / "deals";
 
+// Boards 1 … 4 of the project's own fixture:
+//   1 N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432
+//   2 N:Q9.7652.Q9872.KT A863.AKQJ3.KJ.J8 T72..T653.A96542 KJ54.T984.A4.Q73
+//   3 N:KQ962.96.T2.KT92 3.AQJ754.Q864.65 J854.K32.97.AQJ4 AT7.T8.AKJ53.873
+//   4 N:J7.AKQ9.Q94.AQ87 KQ9432.85.3.J952 AT65.J3.AJT652.6 8.T7642.K87.KT43
 DealSet Fixture() {
   ScriptedPrompter prompter;
-  return ReadDealFile(kFixtures / "sixteen.pbn", prompter);
+  DealSet set = ReadDealFile(test::OwnDeals() / "four.pbn", prompter);
+  EXPECT_EQ(set.CountPresent(), 4) << prompter.LastText();
+  return set;
 }
 
 // Compares with a golden file; SP_UPDATE_GOLDEN=1 rewrites it for review.
@@ -51,31 +58,35 @@ TEST(DealWriters, TextDiagramsThreeBoardsARow) {
   EXPECT_EQ(lines[0].find("Board 1"), 1u);
   EXPECT_EQ(lines[0].find("Board 2"), 42u);
   EXPECT_EQ(lines[0].find("Board 3"), 83u);
-  EXPECT_EQ(lines[0].find("S 65"), 11u);
-  EXPECT_EQ(lines[4].find("S Q432"), 1u);
-  EXPECT_EQ(lines[4].find("S AK87"), 19u);
-  EXPECT_EQ(lines[8].find("S JT9"), 11u);
+  EXPECT_EQ(lines[0].find("S AKQJT98765432"), 11u);
+  EXPECT_EQ(lines[0].find("S Q9"), 52u);
+  EXPECT_EQ(lines[4].find("S KJ54"), 42u);
+  EXPECT_EQ(lines[4].find("S A863"), 60u);
+  EXPECT_EQ(lines[8].find("S T72"), 52u);
+  EXPECT_EQ(lines[9].find("H -"), 11u);
   EXPECT_EQ(lines[12], "");
   EXPECT_EQ(lines[13], "");
-  EXPECT_EQ(lines[14], " Board 4   S Q942");
+  EXPECT_EQ(lines[14], " Board 4   S J7");
   EXPECT_EQ(lines[16], " Game All  D Q94");
 }
 
 TEST(DealWriters, WideDiagramsLeaveOutMissingBoardsAndCycleDealers) {
   DealSet set = Fixture();
+  set.hands[15] = set.hands[2];
+  set.hands[16] = set.hands[3];
   set.hands[17] = set.hands[1];
+  set.present[15] = true;
   set.present[17] = true;
-  set.present[16] = false;
   set.low = 15;
   set.high = 17;
   std::string text = PrintDealTXT(set, 2, true);
   ExpectGolden(text, "boards_15_to_17_wide.txt");
   auto lines = LinesOf(text);
   ASSERT_EQ(lines.size(), 2u * 14);
-  EXPECT_EQ(lines[0], " Board 15  S AQJ");  // board 16 left out of its row
-  EXPECT_EQ(lines[14], " Board 17  S 65");
-  EXPECT_EQ(lines[15], " Dealer N  H A53");
-  EXPECT_EQ(lines[16], " Love All  D JT7");
+  EXPECT_EQ(lines[0], " Board 15  S Q9");  // board 16 left out of its row
+  EXPECT_EQ(lines[14], " Board 17  S AKQJT98765432");
+  EXPECT_EQ(lines[15], " Dealer N  H -");
+  EXPECT_EQ(lines[16], " Love All  D -");
 }
 
 TEST(DealWriters, NotesMakeAThirteenthLineUnderTheirBoard) {
@@ -86,7 +97,7 @@ TEST(DealWriters, NotesMakeAThirteenthLineUnderTheirBoard) {
   notes[2] = "Makes NS 6C";
   auto lines = LinesOf(PrintDealTXT(set, 3, false, &notes));
   ASSERT_EQ(lines.size(), 13u + 2);
-  EXPECT_EQ(lines[11], "           C Q83                                    C Q82");
+  EXPECT_EQ(lines[11], "           C -                                      C A96542");
   EXPECT_EQ(lines[12], " Makes EW 4S                              Makes NS 6C");
 }
 
@@ -95,27 +106,27 @@ TEST(DealWriters, HtmlDiagramOfOneBoard) {
   const std::string expected =
       "<TABLE Align=center CELLPADDING=4 Style=\"font-family:'Times New Roman';font-size:11pt\">\n"
       "<TBODY Align=left>\n"
-      "<TR><TD Width='33%'>&nbsp;</TD><TD Width='33%'>&spades;65<BR><Font color=Red>&hearts;</Font>A53<BR>"
-      "<Font color=Red>&diams;</Font>JT7<BR>&clubs;AK762<BR></TD><TD Width='33%'>&nbsp;</TD></TR>\n"
-      "<TR><TD Width='33%'>&spades;Q432<BR><Font color=Red>&hearts;</Font>KJ76<BR>"
-      "<Font color=Red>&diams;</Font>64<BR>&clubs;JT4<BR></TD><TD Width='33%'>&nbsp;</TD>"
-      "<TD Width='33%'>&spades;AK87<BR><Font color=Red>&hearts;</Font>QT4<BR>"
-      "<Font color=Red>&diams;</Font>AK98<BR>&clubs;95<BR></TD></TR>\n"
-      "<TR><TD Width='33%'>&nbsp;</TD><TD Width='33%'>&spades;JT9<BR><Font color=Red>&hearts;</Font>982<BR>"
-      "<Font color=Red>&diams;</Font>Q532<BR>&clubs;Q83<BR></TD><TD Width='33%'>&nbsp;</TD></TR>\n"
+      "<TR><TD Width='33%'>&nbsp;</TD><TD Width='33%'>&spades;KQ962<BR><Font color=Red>&hearts;</Font>96<BR>"
+      "<Font color=Red>&diams;</Font>T2<BR>&clubs;KT92<BR></TD><TD Width='33%'>&nbsp;</TD></TR>\n"
+      "<TR><TD Width='33%'>&spades;AT7<BR><Font color=Red>&hearts;</Font>T8<BR>"
+      "<Font color=Red>&diams;</Font>AKJ53<BR>&clubs;873<BR></TD><TD Width='33%'>&nbsp;</TD>"
+      "<TD Width='33%'>&spades;3<BR><Font color=Red>&hearts;</Font>AQJ754<BR>"
+      "<Font color=Red>&diams;</Font>Q864<BR>&clubs;65<BR></TD></TR>\n"
+      "<TR><TD Width='33%'>&nbsp;</TD><TD Width='33%'>&spades;J854<BR><Font color=Red>&hearts;</Font>K32<BR>"
+      "<Font color=Red>&diams;</Font>97<BR>&clubs;AQJ4<BR></TD><TD Width='33%'>&nbsp;</TD></TR>\n"
       "</TBODY></TABLE>\n</TH></TR>\n";
-  EXPECT_EQ(PrintDealHTM(set, 1), expected);
+  EXPECT_EQ(PrintDealHTM(set, 3), expected);
   EXPECT_EQ(PrintDealHTM(set, 17), "");
 }
 
 TEST(DealWriters, XmlHandSet) {
   DealSet set = Fixture();
-  set.low = 5;
-  set.high = 5;
+  set.low = 2;
+  set.high = 2;
   XmlElementWriter xml;
   PrintDealXML(set, "Swiss <Pairs> & Co", "05/01/2024", xml);
   EXPECT_EQ(xml.depth(), 0);
-  ExpectGolden(xml.text(), "handset_board_5.xml");
+  ExpectGolden(xml.text(), "handset_board_2.xml");
   EXPECT_NE(xml.text().find("<LINE>Swiss &lt;Pairs&gt; &amp; Co</LINE>"), std::string::npos);
   EXPECT_NE(xml.text().find("<HANDSET HANDSET_ID=\"Red\">"), std::string::npos);
   EXPECT_NE(xml.text().find("<HEARTS>-</HEARTS>"), std::string::npos);

@@ -10,12 +10,11 @@
 #include "common/prompter.h"
 #include "deals/deal_readers.h"
 #include "deals/double_dummy.h"
+#include "support/deal_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
-
-const std::filesystem::path kFixtures = std::filesystem::path(SP_SHARED_TESTDATA_DIR) / "deals";
 
 // The figures another solver wrote into the fixture: OptimumResultTable
 // rows ("N C 6") and OptimumScore ("NS -420").
@@ -25,7 +24,7 @@ struct OtherSolver {
 };
 
 OtherSolver ReadOtherSolver() {
-  std::istringstream in(ReadDealFileBytes(kFixtures / "sixteen.pbn"));
+  std::istringstream in(ReadDealFileBytes(test::SharedDeals() / "sixteen.pbn"));
   OtherSolver other;
   int board = 0;
   bool in_table = false;
@@ -60,11 +59,12 @@ OtherSolver ReadOtherSolver() {
 }
 
 TEST(DoubleDummy, TricksAndParAgreeWithAnotherSolverOnEveryFixtureBoard) {
+  SP_SKIP_WITHOUT_SHARED_DEALS();
   OtherSolver other = ReadOtherSolver();
   ASSERT_EQ(other.tricks.size(), 16u);
   ASSERT_EQ(other.par_score.size(), 16u);
   ScriptedPrompter prompter;
-  DealSet set = ReadDealFile(kFixtures / "sixteen.pbn", prompter);
+  DealSet set = ReadDealFile(test::SharedDeals() / "sixteen.pbn", prompter);
   auto results = AnalyseDeals(set);
   ASSERT_EQ(results.size(), 16u);
   for (const auto& r : results) {
@@ -78,12 +78,36 @@ TEST(DoubleDummy, TricksAndParAgreeWithAnotherSolverOnEveryFixtureBoard) {
   EXPECT_EQ(results[0].par_contracts, std::vector<std::string>{"4S by EW"});
 }
 
+// Board 1 of the project's fixture gives each hand one whole suit, so its
+// figures are known without a solver: a side makes all thirteen tricks with
+// either of its own suits as trumps and none in the others or in no-trumps,
+// where the opening leader runs a suit.  North-South's grand slam in spades
+// outranks East-West's in hearts and clubs; sacrificing in 7NT would cost
+// East-West thirteen undertricks.
+TEST(DoubleDummy, HandsOfOneSuitEachGiveTheirObviousTricksAndPar) {
+  ScriptedPrompter prompter;
+  DealSet set = ReadDealFile(test::OwnDeals() / "four.pbn", prompter);
+  set.high = 1;
+  auto results = AnalyseDeals(set);
+  ASSERT_EQ(results.size(), 1u);
+  const std::array<int, 5> north_south = {13, 0, 13, 0, 0};  // S H D C NT
+  const std::array<int, 5> east_west = {0, 13, 0, 13, 0};
+  EXPECT_EQ(results[0].tricks[kNorth], north_south);
+  EXPECT_EQ(results[0].tricks[kSouth], north_south);
+  EXPECT_EQ(results[0].tricks[kEast], east_west);
+  EXPECT_EQ(results[0].tricks[kWest], east_west);
+  EXPECT_EQ(results[0].par_score, 1510);  // 7S at Love All
+  EXPECT_EQ(results[0].par_contracts, std::vector<std::string>{"7S by NS"});
+}
+
 TEST(DoubleDummy, OnlyCompleteDealsAreSolved) {
   ScriptedPrompter prompter;
-  DealSet set = ReadDealFile(kFixtures / "sixteen.pbn", prompter);
-  set.hands[2][0] = "AQ6";    // North one card short
-  set.hands[3][0] = "QT5";    // fine
-  set.hands[3][4] = "QT64";   // East holds North's queen too
+  DealSet set = ReadDealFile(test::OwnDeals() / "four.pbn", prompter);
+  set.hands[5] = set.hands[3];
+  set.hands[6] = set.hands[4];
+  set.present[5] = set.present[6] = true;
+  set.hands[2][0] = "Q";      // North one card short
+  set.hands[3][4] = "K3";     // East holds North's king of spades too
   set.present[4] = false;
   EXPECT_FALSE(IsCompleteDeal(set, 2));
   EXPECT_FALSE(IsCompleteDeal(set, 3));
@@ -100,7 +124,7 @@ TEST(DoubleDummy, OnlyCompleteDealsAreSolved) {
 TEST(DoubleDummy, CacheIsWrittenReadBackAndIgnoredWhenTheDealsChange) {
   test::TempFolder tmp;
   const auto deal_file = tmp.path() / "week.pbn";
-  std::filesystem::copy_file(kFixtures / "sixteen.pbn", deal_file);
+  std::filesystem::copy_file(test::OwnDeals() / "four.pbn", deal_file);
   ScriptedPrompter prompter;
   DealSet set = ReadDealFile(deal_file, prompter);
   set.high = 2;
@@ -132,9 +156,10 @@ TEST(DoubleDummy, CacheIsWrittenReadBackAndIgnoredWhenTheDealsChange) {
 // Progress counts boards from 0 to all; a stop asked for at any report ends
 // the work there and leaves no cache, and a later full run solves the same.
 TEST(DoubleDummy, ProgressCountsBoardsAndAStopWritesNoCache) {
+  SP_SKIP_WITHOUT_SHARED_DEALS();
   test::TempFolder tmp;
   const auto deal_file = tmp.path() / "week.pbn";
-  std::filesystem::copy_file(kFixtures / "sixteen.pbn", deal_file);
+  std::filesystem::copy_file(test::SharedDeals() / "sixteen.pbn", deal_file);
   ScriptedPrompter prompter;
   DealSet set = ReadDealFile(deal_file, prompter);
   set.high = 9;
