@@ -28,7 +28,8 @@ test: deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps --fuzz
 	cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
 	  -DSWISSPAIRS_BUILD_GUI=OFF -DSWISSPAIRS_BUILD_BENCH=OFF -DSWISSPAIRS_BUILD_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS)
