@@ -40,7 +40,7 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-bool IsBridgeScore(int score) { return score >= -kMaxBridgeScore && score <= kMaxBridgeScore && score % 10 == 0; }
+bool IsBridgeScore(int score) { return score >= -ScoreCode::kMaxBridgeScore && score <= ScoreCode::kMaxBridgeScore && score % 10 == 0; }
 
 // The score code of one typed result, or empty when it is not one.
 std::optional<int16_t> ResultCode(std::string_view text) {

@@ -6,6 +6,7 @@
 
 #include "common/rounding.h"
 #include "scoring/imps.h"
+#include "scoring/score_code.h"
 
 namespace swisspairs {
 namespace {
@@ -21,10 +22,6 @@ float Round4About(double value, double top) {
 
 float Round4(double value) { return static_cast<float>(RoundHalfAway(value, 4)); }
 
-bool IsOrdinaryCode(int code) { return code >= -kMaxBridgeScore && code <= kMaxBridgeScore && code != 1; }
-bool IsArtificialCode(int code) { return code >= 8001 && code <= 8005; }
-bool IsFouledCode(int code) { return code <= -12400; }
-bool IsPercentCode(int code) { return code >= 10000; }
 
 bool CountsForNS(WeightSide side) { return side != WeightSide::kEW; }
 bool CountsForEW(WeightSide side) { return side != WeightSide::kNS; }
@@ -172,16 +169,16 @@ Datums FormDatum(const FrequencyTable& table, int first_row, int end_row, const 
     mean = Whole(s / g);
   }
   const int datum = DatumFromMean(static_cast<int>(mean), g > 0);
-  const int clamped = std::clamp(datum, -kMaxBridgeScore, kMaxBridgeScore);
+  const int clamped = std::clamp(datum, -ScoreCode::kMaxBridgeScore, ScoreCode::kMaxBridgeScore);
   return Datums{static_cast<int16_t>(clamped), static_cast<int16_t>(-clamped)};
 }
 
 std::optional<int16_t> LeadersDatum(std::span<const int16_t> first_section_codes) {
   int taken = 0;
   long sum = 0;
-  for (int16_t code : first_section_codes) {
-    if (!IsOrdinaryCode(code)) continue;
-    sum += code;
+  for (int16_t raw : first_section_codes) {
+    if (!ScoreCode(raw).IsBridgeScore()) continue;
+    sum += raw;
     if (++taken == 10) break;
   }
   if (taken == 0) return std::nullopt;
@@ -251,9 +248,9 @@ void BoardFieldScorer::ValueOrdinary(const FieldSettings& settings, std::span<co
                                      Pass pass, std::span<float> ns, std::span<float> ew) {
   const float top = MatchpointTop(settings.expected);
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    const int code = codes[i];
-    if (!IsOrdinaryCode(code)) continue;
-    const int r = rows_.Row(code);
+    const ScoreCode code(codes[i]);
+    if (!code.IsBridgeScore()) continue;
+    const int r = rows_.Row(code.raw());
     if (r < 0) continue;
     float ns_value = table.rows[r].ns;
     float ew_value = table.rows[r].ew;
@@ -285,15 +282,15 @@ FieldOutcome BoardFieldScorer::Score(const FieldSettings& settings, std::span<co
   int artificial = 0;
 
   for (std::size_t i = 0; i < n; ++i) {
-    const int code = codes[i];
-    if (code == 1) continue;
-    if (IsOrdinaryCode(code)) {
-      if (!ScoreCounts::Countable(code)) continue;  // never a bridge score
-      plain_.Add(code, 1.0f);
-      ns_weight_.Add(code, 1.0f);
-      ew_weight_.Add(code, 1.0f);
+    const ScoreCode code(codes[i]);
+    if (code.IsNotEntered()) continue;
+    if (code.IsBridgeScore()) {
+      if (!ScoreCounts::Countable(code.raw())) continue;  // never a bridge score
+      plain_.Add(code.raw(), 1.0f);
+      ns_weight_.Add(code.raw(), 1.0f);
+      ew_weight_.Add(code.raw(), 1.0f);
       ++outcome.results;
-    } else if (IsArtificialCode(code)) {
+    } else if (code.IsArtificial()) {
       ++outcome.results;
       ++artificial;
       const WeightedParts* parts = i < weighted.size() ? weighted[i] : nullptr;
@@ -305,10 +302,10 @@ FieldOutcome BoardFieldScorer::Score(const FieldSettings& settings, std::span<co
         if (CountsForEW(part.side)) ew_weight_.Add(part.score, w);
         if (part.side != WeightSide::kBoth) outcome.split = true;
       }
-    } else if (IsFouledCode(code) && IsMatchpointMethod(method)) {
-      fouled_.Add(code + 20000, 1.0f);
+    } else if (code.IsFouled() && IsMatchpointMethod(method)) {
+      fouled_.Add(*code.NsScore(), 1.0f);
       ++outcome.fouled_results;
-    } else if (IsPercentCode(code)) {
+    } else if (code.IsPercentage()) {
       ++outcome.percentages;
     }
   }
@@ -319,9 +316,9 @@ FieldOutcome BoardFieldScorer::Score(const FieldSettings& settings, std::span<co
     const int end = FormFreqTable(fouled_, fouled, expected, 0, table, rows_, prompter);
     const bool by_formula = fouled > 3 || expected < 3 * fouled;
     for (std::size_t i = 0; i < n; ++i) {
-      const int code = codes[i];
-      if (!IsFouledCode(code)) continue;
-      const int r = rows_.Row(code + 20000);
+      const ScoreCode code(codes[i]);
+      if (!code.IsFouled()) continue;
+      const int r = rows_.Row(*code.NsScore());
       if (r < 0) continue;
       const FrequencyRow& row = table.rows[r];
       if (by_formula) {
@@ -333,7 +330,8 @@ FieldOutcome BoardFieldScorer::Score(const FieldSettings& settings, std::span<co
         ew[i] = Round4About(pct.ew / 100.0 * top, top);
       }
     }
-    for (int r = 0; r < end; ++r) table.rows[r].score -= 20000.0f;
+    // Fouled rows keep their scores in code form.
+    for (int r = 0; r < end; ++r) table.rows[r].score -= float(ScoreCode::kFoulOffset);
     first_row = end;
   }
 
@@ -349,7 +347,7 @@ FieldOutcome BoardFieldScorer::Score(const FieldSettings& settings, std::span<co
     const Datums ns_datums = outcome.datums;
     ValueOrdinary(settings, codes.first(n), table, group, small_groups, Pass::kNS, ns, ew);
     for (std::size_t i = 0; i < n; ++i) {
-      if (!IsArtificialCode(codes[i]) || i >= weighted.size() || weighted[i] == nullptr) continue;
+      if (!ScoreCode(codes[i]).IsArtificial() || i >= weighted.size() || weighted[i] == nullptr) continue;
       double sum = 0;
       for (const WeightedPart& part : *weighted[i]) {
         if (part.percent <= 0 || part.percent > 100 || !CountsForNS(part.side)) continue;
@@ -366,7 +364,7 @@ FieldOutcome BoardFieldScorer::Score(const FieldSettings& settings, std::span<co
     const int ew_end = BuildRows(settings, ew_weight_, group, ew_first, table, outcome, prompter);
     ValueOrdinary(settings, codes.first(n), table, group, small_groups, Pass::kEW, ns, ew);
     for (std::size_t i = 0; i < n; ++i) {
-      if (!IsArtificialCode(codes[i]) || i >= weighted.size() || weighted[i] == nullptr) continue;
+      if (!ScoreCode(codes[i]).IsArtificial() || i >= weighted.size() || weighted[i] == nullptr) continue;
       double sum = 0;
       for (const WeightedPart& part : *weighted[i]) {
         if (part.percent <= 0 || part.percent > 100 || !CountsForEW(part.side)) continue;
@@ -384,10 +382,10 @@ FieldOutcome BoardFieldScorer::Score(const FieldSettings& settings, std::span<co
   // Assigned percentages are valued by rule, not by comparison, and listed last.
   bool warned = false;
   for (std::size_t i = 0; i < n; ++i) {
-    const int code = codes[i];
-    if (!IsPercentCode(code)) continue;
-    const int ns_percent = std::min((code - 10000) / 100, 100);
-    const int ew_percent = code % 100;
+    const ScoreCode code(codes[i]);
+    if (!code.IsPercentage()) continue;
+    const int ns_percent = std::min(code.NsPercent(), 100);
+    const int ew_percent = code.EwPercent();
     ns[i] = AssignedPercentValue(method, ns_percent, top, expected);
     ew[i] = AssignedPercentValue(method, ew_percent, top, expected);
     if (table.size >= kMaxFrequencyRows) {
@@ -398,7 +396,7 @@ FieldOutcome BoardFieldScorer::Score(const FieldSettings& settings, std::span<co
       continue;
     }
     FrequencyRow& row = table.rows[table.size++];
-    row = FrequencyRow{static_cast<float>(code), 1.0f, ns[i], ew[i], 1.0f};
+    row = FrequencyRow{static_cast<float>(code.raw()), 1.0f, ns[i], ew[i], 1.0f};
   }
   outcome.too_many_rows = outcome.too_many_rows || warned;
   return outcome;

@@ -11,14 +11,15 @@
 #include <span>
 
 #include "common/prompter.h"
+#include "scoring/score_code.h"
 
 namespace swisspairs {
 
 inline constexpr int kMaxFrequencyRows = 205;
 inline constexpr float kNotMeaningful = 9999.0f;
-inline constexpr int kMaxBridgeScore = 7600;
+
 // Scores are multiples of 10, so one cell per possible score.
-inline constexpr int kScoreCells = 2 * kMaxBridgeScore / 10 + 1;
+inline constexpr int kScoreCells = 2 * ScoreCode::kMaxBridgeScore / 10 + 1;
 
 enum ScoringMethodCode : int {
   kSwissPairs = 0,
@@ -58,15 +59,15 @@ struct FrequencyTable {
 class ScoreCounts {
  public:
   ScoreCounts() { weight_.fill(0.0f); }
-  static bool Countable(int score) { return score >= -kMaxBridgeScore && score <= kMaxBridgeScore && score % 10 == 0; }
+  static bool Countable(int score) { return score >= -ScoreCode::kMaxBridgeScore && score <= ScoreCode::kMaxBridgeScore && score % 10 == 0; }
   // Adds w to a countable score; other scores are ignored.
   void Add(int score, float w);
   float At(int score) const { return weight_[Cell(score)]; }
   void Clear();
   bool Empty() const { return low_ > high_; }
-  int LowScore() const { return low_ * 10 - kMaxBridgeScore; }
-  int HighScore() const { return high_ * 10 - kMaxBridgeScore; }
-  static int Cell(int score) { return (score + kMaxBridgeScore) / 10; }
+  int LowScore() const { return low_ * 10 - ScoreCode::kMaxBridgeScore; }
+  int HighScore() const { return high_ * 10 - ScoreCode::kMaxBridgeScore; }
+  static int Cell(int score) { return (score + ScoreCode::kMaxBridgeScore) / 10; }
 
  private:
   std::array<float, kScoreCells> weight_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scoring/score_code.h"
+
 namespace swisspairs {
 namespace {
 
@@ -39,7 +41,7 @@ BoardScores::BoardScores(int section_count)
       section_datums_(static_cast<std::size_t>(section_count_) * kMaxBoards),
       session_datums_(static_cast<std::size_t>(kMaxComponents) * kMaxBoards, 0),
       section_tops_(section_count_, 0.0f),
-      parts_(static_cast<std::size_t>(section_count_) * 5),
+      parts_(static_cast<std::size_t>(section_count_) * ScoreCode::kArtificialSlots),
       parts_ready_(section_count_, 0) {
   const std::size_t field = static_cast<std::size_t>(section_count_) * kMaxSectionTables;
   codes_.reserve(field);
@@ -123,18 +125,20 @@ void BoardScores::SetMatchpoints(ScoringEvent& event, int board, int section, Pr
     int16_t results = 0;
     const int tables = SectionTables(*sec.event);
     for (int t = 1; t <= tables; ++t) {
-      const int16_t code = sec.contracts->entries[ResultSlotIndex(board, t)].ScoreCode;
-      codes_.push_back(code);
+      const ScoreCode code(sec.contracts->entries[ResultSlotIndex(board, t)].ScoreCode);
+      codes_.push_back(code.raw());
       const WeightedParts* parts = nullptr;
-      if (code >= 8001 && code <= 8005) {
-        WeightedParts* section_parts = &parts_[static_cast<std::size_t>(s) * 5];
+      if (code.IsArtificial()) {
+        WeightedParts* section_parts = &parts_[static_cast<std::size_t>(s) * ScoreCode::kArtificialSlots];
         if (!parts_ready_[s]) {
-          for (int k = 0; k < 5; ++k) section_parts[k] = ToWeightedParts(sec.event->ArtificialScores[k]);
+          for (int k = 0; k < ScoreCode::kArtificialSlots; ++k) {
+            section_parts[k] = ToWeightedParts(sec.event->ArtificialScores[k]);
+          }
           parts_ready_[s] = 1;
         }
-        parts = &section_parts[code - 8001];
+        parts = &section_parts[code.ArtificialSlot() - 1];
         ++results;
-      } else if (ScoreCounts::Countable(code) || code >= 10000) {
+      } else if ((code.IsBridgeScore() && ScoreCounts::Countable(code.raw())) || code.IsPercentage()) {
         ++results;
       }
       weighted_.push_back(parts);

@@ -699,7 +699,7 @@ void ScoreEntryController::Repeat(EntryOutcome& out) {
     p.value = s.score;
   }
   if (last_->contract_entry || last_->check) {
-    if (std::abs(p.value) > kMaxBridgeScore || !tables_.Legal(p.value, out.board, settings_.entry.omit_vul_check)) {
+    if (std::abs(p.value) > ScoreCode::kMaxBridgeScore || !tables_.Legal(p.value, out.board, settings_.entry.omit_vul_check)) {
       Say(out, "Illegal Score");
       out.refused = true;
       return;
