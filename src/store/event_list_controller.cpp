@@ -154,16 +154,10 @@ std::vector<int> EventListController::DeleteSelected() {
           if (!selected_[i]) continue;
           any = true;
           const int n = rows_[i].event_number;
-          if (auto master = FindMaster(snapshot_.index, n)) {
-            prompter_.Message("Cannot delete Event " + std::to_string(n) + " as it is used by Event " +
-                                  std::to_string(*master),
-                              Icon::Error);
-            return;
-          }
-          if (prompter_.Ask("Confirm you want to delete Event " + std::to_string(n) + "?", Buttons::YesNo,
-                            Answer::No, Icon::Warning) != Answer::Yes)
-            continue;
-          if (!source_.DeleteEvent(n)) return;
+          const DeleteStep step = ConfirmAndDelete(n, FindMaster(snapshot_.index, n), prompter_,
+                                                   [this](int e) { return source_.DeleteEvent(e); });
+          if (step == DeleteStep::kRefused || step == DeleteStep::kFailed) return;
+          if (step == DeleteStep::kDeclined) continue;
           if (n >= 1 && n <= int(snapshot_.index.size())) snapshot_.index[std::size_t(n) - 1] = CombineSlot{};
           std::erase_if(snapshot_.entries, [n](const EventListEntry& e) { return e.event_number == n; });
           rows_.erase(rows_.begin() + std::ptrdiff_t(i));
@@ -216,6 +210,21 @@ GridTable EventListController::PrintTable() const {
 
 std::filesystem::path EventListController::HelpFile(const std::filesystem::path& program_folder) {
   return program_folder / "HelpFile.txt";
+}
+
+DeleteStep ConfirmAndDelete(int n, std::optional<int> master, Prompter& prompter,
+                            const std::function<bool(int)>& delete_event) {
+  if (master) {
+    prompter.Message("Cannot delete Event " + std::to_string(n) + " as it is used by Event " +
+                         std::to_string(*master),
+                     Icon::Error);
+    return DeleteStep::kRefused;
+  }
+  if (prompter.Ask("Confirm you want to delete Event " + std::to_string(n) + "?", Buttons::YesNo,
+                   Answer::No, Icon::Warning) != Answer::Yes) {
+    return DeleteStep::kDeclined;
+  }
+  return delete_event(n) ? DeleteStep::kDeleted : DeleteStep::kFailed;
 }
 
 }  // namespace swisspairs

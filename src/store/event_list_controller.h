@@ -117,4 +117,13 @@ class EventListController {
 // in Event " + its number.
 void CompleteMasterIndex(std::vector<CombineSlot>& index, Prompter& prompter);
 
+// "Delete Event" for one event n, the one rule the event list and the
+// command line share: a component of a master (`master`) is refused with
+// "Cannot delete Event n as it is used by Event m"; otherwise "Confirm you
+// want to delete Event n?" is asked (default No) and, on Yes,
+// `delete_event(n)` runs (false when it failed, its message shown).
+enum class DeleteStep { kRefused, kDeclined, kDeleted, kFailed };
+DeleteStep ConfirmAndDelete(int n, std::optional<int> master, Prompter& prompter,
+                            const std::function<bool(int)>& delete_event);
+
 }  // namespace swisspairs

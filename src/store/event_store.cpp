@@ -6,6 +6,7 @@
 
 #include "common/error_report.h"
 #include "store/event_checks.h"
+#include "store/event_list_controller.h"
 #include "store/new_event.h"
 #include "store/record_file.h"
 #include "store/save_journal.h"
@@ -285,17 +286,11 @@ bool ConfirmAndDeleteEvent(EventStore& store, Prompter& prompter, int n, EventIn
     index = &built;
   }
   int master = 0;
-  if (MultiComponent(*index, n, &master)) {
-    prompter.Message("Cannot delete Event " + std::to_string(n) + " as it is used by Event " +
-                         std::to_string(master),
-                     Icon::Warning);
-    return false;
-  }
-  if (prompter.Ask("Confirm you want to delete Event " + std::to_string(n) + "?", Buttons::YesNo,
-                   Answer::No) != Answer::Yes) {
-    return false;
-  }
-  return store.DeleteEvent(n, index);
+  const std::optional<int> master_of_n =
+      MultiComponent(*index, n, &master) ? std::optional<int>(master) : std::nullopt;
+  return ConfirmAndDelete(n, master_of_n, prompter,
+                          [&](int e) { return store.DeleteEvent(e, index); }) ==
+         DeleteStep::kDeleted;
 }
 
 }  // namespace swisspairs

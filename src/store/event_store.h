@@ -135,10 +135,8 @@ class EventStore {
 
 namespace swisspairs {
 
-// The event list's "Delete Event" for one event: refuses a component of a
-// master ("Cannot delete Event n as it is used by Event m"), asks "Confirm
-// you want to delete Event n?" (default No) and deletes on Yes.  Returns
-// true when the event was deleted.
+// The event list's "Delete Event" (ConfirmAndDelete) for one event of the
+// store.  Returns true when the event was deleted.
 bool ConfirmAndDeleteEvent(EventStore& store, Prompter& prompter, int n,
                            EventIndex* index = nullptr);
 
