@@ -8,9 +8,6 @@
 namespace swisspairs {
 namespace {
 
-using record_fields::Decoder;
-using record_fields::Encoder;
-
 template <typename Rec, typename V>
 void VisitBoardFields(Rec& r, V& v) {
   for (std::size_t i = 0; i < kResultSlots; ++i) {
@@ -34,6 +31,12 @@ void VisitContractFields(Rec& r, V& v) {
   v.Raw(kResultReservedOffset, r.reserved);
 }
 
+constexpr auto kBoardCodec = record_fields::MakeCodec<BoardRecord>(
+    kRecordSize, "Board", [](auto& record, auto& visitor) { VisitBoardFields(record, visitor); });
+
+constexpr auto kContractCodec = record_fields::MakeCodec<ContractRecord>(
+    kRecordSize, "Contract", [](auto& record, auto& visitor) { VisitContractFields(record, visitor); });
+
 }  // namespace
 
 std::size_t ResultSlotIndex(int board, int table) {
@@ -44,46 +47,12 @@ std::size_t ResultSlotIndex(int board, int table) {
   return static_cast<std::size_t>((board - 1) * kMaxSectionTables + (table - 1));
 }
 
-BoardRecord DecodeBoardRecord(Bytes buf) {
-  record_fields::CheckLength(buf.size(), kRecordSize, "Board");
-  BoardRecord rec;
-  Decoder d(buf);
-  VisitBoardFields(rec, d);
-  return rec;
-}
+BoardRecord DecodeBoardRecord(Bytes buf) { return kBoardCodec.Decode(buf); }
+void EncodeBoardRecord(const BoardRecord& rec, MutableBytes out) { kBoardCodec.Encode(rec, out); }
+std::vector<std::uint8_t> EncodeBoardRecord(const BoardRecord& rec) { return kBoardCodec.Encode(rec); }
 
-void EncodeBoardRecord(const BoardRecord& rec, MutableBytes out) {
-  record_fields::CheckLength(out.size(), kRecordSize, "Board");
-  // Every byte is a number or reserved, so nothing needs the bytes as read.
-  Encoder e(out, {});
-  VisitBoardFields(rec, e);
-}
-
-std::vector<std::uint8_t> EncodeBoardRecord(const BoardRecord& rec) {
-  std::vector<std::uint8_t> out(kRecordSize);
-  EncodeBoardRecord(rec, out);
-  return out;
-}
-
-ContractRecord DecodeContractRecord(Bytes buf) {
-  record_fields::CheckLength(buf.size(), kRecordSize, "Contract");
-  ContractRecord rec;
-  Decoder d(buf);
-  VisitContractFields(rec, d);
-  rec.as_read.assign(buf.begin(), buf.end());
-  return rec;
-}
-
-void EncodeContractRecord(const ContractRecord& rec, MutableBytes out) {
-  record_fields::CheckLength(out.size(), kRecordSize, "Contract");
-  Encoder e(out, rec.as_read);
-  VisitContractFields(rec, e);
-}
-
-std::vector<std::uint8_t> EncodeContractRecord(const ContractRecord& rec) {
-  std::vector<std::uint8_t> out(kRecordSize);
-  EncodeContractRecord(rec, out);
-  return out;
-}
+ContractRecord DecodeContractRecord(Bytes buf) { return kContractCodec.Decode(buf); }
+void EncodeContractRecord(const ContractRecord& rec, MutableBytes out) { kContractCodec.Encode(rec, out); }
+std::vector<std::uint8_t> EncodeContractRecord(const ContractRecord& rec) { return kContractCodec.Encode(rec); }
 
 }  // namespace swisspairs

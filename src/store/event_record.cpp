@@ -5,36 +5,33 @@
 namespace swisspairs {
 namespace {
 
-using record_fields::Decoder;
-using record_fields::Encoder;
-
 // Every field of the Event record at its offset, in file order.
 template <typename Rec, typename V>
 void VisitEventFields(Rec& r, V& v) {
-  for (std::size_t i = 0; i < 200; ++i) v.F32(0 + 4 * i, r.PairAdjust[i]);
-  for (std::size_t i = 0; i < 40; ++i) v.U8(800 + i, r.RoundMethod[i]);
+  v.F32s(0, r.PairAdjust);
+  v.U8s(800, r.RoundMethod);
   v.U8(840, r.ScorerUpdateRound);
   v.U8(841, r.BoardsPerRound);
   v.Txt(842, 30, r.BridgeWebsClub);
   v.Txt(872, 20, r.BridgeWebsCode);
   v.U8(892, r.ButlerDrops);
-  for (std::size_t i = 0; i < 200; ++i) v.F32(893 + 4 * i, r.CarryForward[i]);
-  for (std::size_t i = 0; i < 200; ++i) v.Txt(1693 + 4 * i, 4, r.Category[i]);
+  v.F32s(893, r.CarryForward);
+  v.Txts(1693, 4, r.Category);
   v.Txt(2493, 6, r.ClubNumber);
   v.Txt(2499, 30, r.ClubName);
-  for (std::size_t i = 0; i < 72; ++i) v.U8(2529 + i, r.Components[i]);
+  v.U8s(2529, r.Components);
   v.Txt(2601, 60, r.ContactEmail);
   v.Txt(2661, 30, r.ContactName);
   v.Txt(2691, 30, r.ContactPhone);
   v.Txt(2721, 30, r.Country);
   v.I16(2751, r.DrawTiming);
-  for (std::size_t i = 0; i < 64; ++i) v.I16(2753 + 2 * i, r.DatumNS[i]);
-  for (std::size_t i = 0; i < 64; ++i) v.I16(2881 + 2 * i, r.DatumEW[i]);
+  v.I16s(2753, r.DatumNS);
+  v.I16s(2881, r.DatumEW);
   v.Txt(3009, 50, r.DealFile);
   v.Txt(3059, 30, r.Director);
-  for (std::size_t i = 0; i < 4; ++i) v.F32(3089 + 4 * i, r.StratLowestAward[i]);
-  for (std::size_t i = 0; i < 4; ++i) v.F32(3105 + 4 * i, r.StratTopAward[i]);
-  for (std::size_t i = 0; i < 4; ++i) v.F32(3121 + 4 * i, r.StratFieldPercent[i]);
+  v.F32s(3089, r.StratLowestAward);
+  v.F32s(3105, r.StratTopAward);
+  v.F32s(3121, r.StratFieldPercent);
   v.U8(3137, r.EventCode);
   v.Raw(3138, r.reserved_3138);
   v.Txt(3140, 10, r.EventDate);
@@ -72,9 +69,9 @@ void VisitEventFields(Rec& r, V& v) {
     v.F32(o + 5, r.MatchAdjusts[i].NSAdjust);
     v.F32(o + 9, r.MatchAdjusts[i].EWAdjust);
   }
-  for (std::size_t i = 0; i < 64; ++i) v.I16(3682 + 2 * i, r.ReceivedCounts[i]);
-  for (std::size_t i = 0; i < kMovementEntries; ++i) v.I16(3810 + 2 * i, r.Movement[i]);
-  for (std::size_t i = 0; i < 200; ++i) v.I16(27810 + 2 * i, r.MissingPairs[i]);
+  v.I16s(3682, r.ReceivedCounts);
+  v.I16s(3810, r.Movement);
+  v.I16s(27810, r.MissingPairs);
   v.U8(28210, r.EventKind);
   v.B16(28211, r.BluePointed);
   v.U8(28213, r.ChangeToGreen);
@@ -84,10 +81,10 @@ void VisitEventFields(Rec& r, V& v) {
   v.I16(28217, r.MPTables);
   v.Txt(28219, 2, r.MPScale);
   v.U8(28221, r.MPMultiplier);
-  for (std::size_t i = 0; i < 1000; ++i) v.U8(28222 + i, r.GradingExempt[i]);
+  v.U8s(28222, r.GradingExempt);
   v.Txt(29222, 100, r.ReportNote);
   v.U8(29322, r.Boards);
-  for (std::size_t i = 0; i < 64; ++i) v.I16(29323 + 2 * i, r.BoardResults[i]);
+  v.I16s(29323, r.BoardResults);
   v.I16(29451, r.Pairs);
   v.I16(29453, r.AwardCount);
   v.U8(29455, r.Rounds);
@@ -102,8 +99,8 @@ void VisitEventFields(Rec& r, V& v) {
   v.U8(29530, r.ScoringMethod);
   v.Txt(29531, 30, r.SectionName);
   v.I16(29561, r.Session);
-  for (std::size_t i = 0; i < 60; ++i) v.I16(29563 + 2 * i, r.Sitters[i]);
-  for (std::size_t i = 0; i < 60; ++i) v.I16(29683 + 2 * i, r.SitterTables[i]);
+  v.I16s(29563, r.Sitters);
+  v.I16s(29683, r.SitterTables);
   v.B16(29803, r.SplitField);
   for (std::size_t i = 0; i < 5; ++i) {
     std::size_t o = 29805 + 39 * i;
@@ -117,11 +114,11 @@ void VisitEventFields(Rec& r, V& v) {
       v.Txt(e + 3, 4, r.ArtificialScores[i].Entries[k].Side);
     }
   }
-  for (std::size_t i = 0; i < 200; ++i) v.Txt(30000 + i, 1, r.StratLevel[i]);
+  v.Txts(30000, 1, r.StratLevel);
   v.B16(30200, r.StratLevelsSet);
   v.B16(30202, r.Stratified);
-  for (std::size_t i = 0; i < 40; ++i) v.I16(30204 + 2 * i, r.TripleTable1[i]);
-  for (std::size_t i = 0; i < 40; ++i) v.I16(30284 + 2 * i, r.TripleTable2[i]);
+  v.I16s(30204, r.TripleTable1);
+  v.I16s(30284, r.TripleTable2);
   v.B16(30364, r.SentToWeb);
   v.Raw(30366, r.reserved_30366);
   v.B16(30368, r.ResultsFileMade);
@@ -132,27 +129,13 @@ void VisitEventFields(Rec& r, V& v) {
   v.Raw(32575, r.reserved_32575);
 }
 
+constexpr auto kEventCodec = record_fields::MakeCodec<EventRecord>(
+    kRecordSize, "Event", [](auto& record, auto& visitor) { VisitEventFields(record, visitor); });
+
 }  // namespace
 
-EventRecord DecodeEventRecord(Bytes buf) {
-  record_fields::CheckLength(buf.size(), kRecordSize, "Event");
-  EventRecord rec;
-  Decoder d(buf);
-  VisitEventFields(rec, d);
-  rec.as_read.assign(buf.begin(), buf.end());
-  return rec;
-}
-
-void EncodeEventRecord(const EventRecord& rec, MutableBytes out) {
-  record_fields::CheckLength(out.size(), kRecordSize, "Event");
-  Encoder e(out, rec.as_read);
-  VisitEventFields(rec, e);
-}
-
-std::vector<std::uint8_t> EncodeEventRecord(const EventRecord& rec) {
-  std::vector<std::uint8_t> out(kRecordSize);
-  EncodeEventRecord(rec, out);
-  return out;
-}
+EventRecord DecodeEventRecord(Bytes buf) { return kEventCodec.Decode(buf); }
+void EncodeEventRecord(const EventRecord& rec, MutableBytes out) { kEventCodec.Encode(rec, out); }
+std::vector<std::uint8_t> EncodeEventRecord(const EventRecord& rec) { return kEventCodec.Encode(rec); }
 
 }  // namespace swisspairs

@@ -12,6 +12,9 @@ void VisitNamesFields(Rec& r, V& v) {
   v.Raw(kNamesReservedOffset, r.reserved);
 }
 
+constexpr auto kNamesCodec = record_fields::MakeCodec<NamesRecord>(
+    kRecordSize, "Names", [](auto& record, auto& visitor) { VisitNamesFields(record, visitor); });
+
 }  // namespace
 
 NamesRecord NewNamesRecord() {
@@ -20,25 +23,8 @@ NamesRecord NewNamesRecord() {
   return NamesRecord{};
 }
 
-NamesRecord DecodeNamesRecord(Bytes buf) {
-  record_fields::CheckLength(buf.size(), kRecordSize, "Names");
-  NamesRecord rec;
-  record_fields::Decoder d(buf);
-  VisitNamesFields(rec, d);
-  rec.as_read.assign(buf.begin(), buf.end());
-  return rec;
-}
-
-void EncodeNamesRecord(const NamesRecord& rec, MutableBytes out) {
-  record_fields::CheckLength(out.size(), kRecordSize, "Names");
-  record_fields::Encoder e(out, rec.as_read);
-  VisitNamesFields(rec, e);
-}
-
-std::vector<std::uint8_t> EncodeNamesRecord(const NamesRecord& rec) {
-  std::vector<std::uint8_t> out(kRecordSize);
-  EncodeNamesRecord(rec, out);
-  return out;
-}
+NamesRecord DecodeNamesRecord(Bytes buf) { return kNamesCodec.Decode(buf); }
+void EncodeNamesRecord(const NamesRecord& rec, MutableBytes out) { kNamesCodec.Encode(rec, out); }
+std::vector<std::uint8_t> EncodeNamesRecord(const NamesRecord& rec) { return kNamesCodec.Encode(rec); }
 
 }  // namespace swisspairs

@@ -30,27 +30,13 @@ void VisitPlayerFields(Rec& r, V& v) {
   v.Raw(kPlayerReservedOffset, r.reserved);
 }
 
+constexpr auto kPlayerCodec = record_fields::MakeCodec<PlayerRecord>(
+    kPlayerRecordSize, "Player", [](auto& record, auto& visitor) { VisitPlayerFields(record, visitor); });
+
 }  // namespace
 
-PlayerRecord DecodePlayerRecord(Bytes buf) {
-  record_fields::CheckLength(buf.size(), kPlayerRecordSize, "Player");
-  PlayerRecord rec;
-  record_fields::Decoder d(buf);
-  VisitPlayerFields(rec, d);
-  rec.as_read.assign(buf.begin(), buf.end());
-  return rec;
-}
-
-void EncodePlayerRecord(const PlayerRecord& rec, MutableBytes out) {
-  record_fields::CheckLength(out.size(), kPlayerRecordSize, "Player");
-  record_fields::Encoder e(out, rec.as_read);
-  VisitPlayerFields(rec, e);
-}
-
-std::vector<std::uint8_t> EncodePlayerRecord(const PlayerRecord& rec) {
-  std::vector<std::uint8_t> out(kPlayerRecordSize);
-  EncodePlayerRecord(rec, out);
-  return out;
-}
+PlayerRecord DecodePlayerRecord(Bytes buf) { return kPlayerCodec.Decode(buf); }
+void EncodePlayerRecord(const PlayerRecord& rec, MutableBytes out) { kPlayerCodec.Encode(rec, out); }
+std::vector<std::uint8_t> EncodePlayerRecord(const PlayerRecord& rec) { return kPlayerCodec.Encode(rec); }
 
 }  // namespace swisspairs

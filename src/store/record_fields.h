@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/byte_fields.h"
 #include "common/error_report.h"
@@ -75,10 +76,36 @@ void ReadRaw(Bytes buf, std::size_t offset, Array& bytes) {
 
 namespace swisspairs::record_fields {
 
+// Array fields for either direction: element i of an array field lies at
+// offset + i * the element's width.  The count is the array's own.
+template <typename Self>
+class ArrayFields {
+ public:
+  template <typename Array>
+  void U8s(std::size_t off, Array& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) self().U8(off + i, items[i]);
+  }
+  template <typename Array>
+  void I16s(std::size_t off, Array& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) self().I16(off + 2 * i, items[i]);
+  }
+  template <typename Array>
+  void F32s(std::size_t off, Array& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) self().F32(off + 4 * i, items[i]);
+  }
+  template <typename Array>
+  void Txts(std::size_t off, std::size_t width, Array& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) self().Txt(off + width * i, width, items[i]);
+  }
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+};
+
 // The two directions of a field list: one function names every field of a
 // record with its offset once, and is run with a Decoder or an Encoder, so
 // reading and writing can never disagree on a layout.
-class Decoder {
+class Decoder : public ArrayFields<Decoder> {
  public:
   explicit Decoder(Bytes in) : in_(in) {}
   void U8(std::size_t off, std::uint8_t& v) { v = ReadByte(in_, off); }
@@ -94,7 +121,7 @@ class Decoder {
   Bytes in_;
 };
 
-class Encoder {
+class Encoder : public ArrayFields<Encoder> {
  public:
   Encoder(MutableBytes out, Bytes as_read) : w_(out, as_read) {}
   void U8(std::size_t off, const std::uint8_t& v) { w_.Byte(off, v); }
@@ -109,5 +136,46 @@ class Encoder {
  private:
   FieldWriter w_;
 };
+
+}  // namespace swisspairs::record_fields
+
+namespace swisspairs::record_fields {
+
+// The entry points every record codec offers, over its field list:
+// `visit(record, visitor)` names each field at its offset.  A record that
+// keeps the bytes it was read from (`as_read`) gets them on decoding and
+// hands them to the encoder, so reserved and unchanged bytes survive.
+template <typename Record, typename Visit>
+struct Codec {
+  std::size_t size;
+  std::string_view what;  // "Event", "Board", ... for the length error
+  Visit visit;
+
+  Record Decode(Bytes buf) const {
+    CheckLength(buf.size(), size, what);
+    Record rec;
+    Decoder d(buf);
+    visit(rec, d);
+    if constexpr (requires { rec.as_read; }) rec.as_read.assign(buf.begin(), buf.end());
+    return rec;
+  }
+  void Encode(const Record& rec, MutableBytes out) const {
+    CheckLength(out.size(), size, what);
+    Bytes as_read;
+    if constexpr (requires { rec.as_read; }) as_read = rec.as_read;
+    Encoder e(out, as_read);
+    visit(rec, e);
+  }
+  std::vector<std::uint8_t> Encode(const Record& rec) const {
+    std::vector<std::uint8_t> out(size);
+    Encode(rec, out);
+    return out;
+  }
+};
+
+template <typename Record, typename Visit>
+constexpr Codec<Record, Visit> MakeCodec(std::size_t size, std::string_view what, Visit visit) {
+  return {size, what, visit};
+}
 
 }  // namespace swisspairs::record_fields
