@@ -1,49 +1,40 @@
 #include "common/xml_writer.h"
 
+#include <pugixml.hpp>
+
+#include <sstream>
 #include <stdexcept>
 
 namespace swisspairs {
 
-XmlElementWriter::XmlElementWriter() : text_("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") {}
+struct XmlElementWriter::Tree {
+  pugi::xml_document document;
+  std::vector<pugi::xml_node> open;  // innermost last
 
-std::string XmlElementWriter::Escape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
+  pugi::xml_node Current() { return open.empty() ? pugi::xml_node(document) : open.back(); }
+  pugi::xml_node Append(std::string_view name) {
+    return Current().append_child(std::string(name).c_str());
   }
-  return out;
+};
+
+XmlElementWriter::XmlElementWriter() : tree_(std::make_unique<Tree>()) {
+  pugi::xml_node declaration = tree_->document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
 }
 
-void XmlElementWriter::Indent() { text_.append(2 * open_.size(), ' '); }
+XmlElementWriter::~XmlElementWriter() = default;
 
 void XmlElementWriter::Open(std::string_view name, const Attributes& attributes) {
-  Indent();
-  text_ += '<';
-  text_ += name;
+  pugi::xml_node node = tree_->Append(name);
   for (const auto& [key, value] : attributes) {
-    text_ += ' ' + key + "=\"" + Escape(value) + '"';
+    node.append_attribute(key.c_str()) = value.c_str();
   }
-  text_ += ">\n";
-  open_.emplace_back(name);
+  tree_->open.push_back(node);
 }
 
 void XmlElementWriter::Element(std::string_view name, std::string_view text) {
-  Indent();
-  text_ += '<';
-  text_ += name;
-  text_ += '>';
-  text_ += Escape(text);
-  text_ += "</";
-  text_ += name;
-  text_ += ">\n";
+  tree_->Append(name).append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
 }
 
 void XmlElementWriter::Element(std::string_view name, long value) {
@@ -51,11 +42,16 @@ void XmlElementWriter::Element(std::string_view name, long value) {
 }
 
 void XmlElementWriter::Close() {
-  if (open_.empty()) throw std::logic_error("XmlElementWriter::Close with no open element");
-  std::string name = std::move(open_.back());
-  open_.pop_back();
-  Indent();
-  text_ += "</" + name + ">\n";
+  if (tree_->open.empty()) throw std::logic_error("XmlElementWriter::Close with no open element");
+  tree_->open.pop_back();
 }
+
+std::string XmlElementWriter::text() const {
+  std::ostringstream out;
+  tree_->document.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+  return std::move(out).str();
+}
+
+int XmlElementWriter::depth() const { return static_cast<int>(tree_->open.size()); }
 
 }  // namespace swisspairs

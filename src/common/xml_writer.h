@@ -1,8 +1,10 @@
 #pragma once
-// A small streaming writer for the XML files the program produces: nested
-// elements, attributes, text children, two-blank indentation.  Texts are
-// UTF-8 and escaped on the way out.
+// A small writer for the XML files the program produces: nested elements,
+// attributes and text children, kept as a pugixml tree, which gives the
+// two-blank indentation and the escaping when the text is asked for.  Texts
+// are UTF-8.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +18,9 @@ class XmlElementWriter {
 
   // Starts the document with the XML declaration.
   XmlElementWriter();
+  ~XmlElementWriter();
+  XmlElementWriter(const XmlElementWriter&) = delete;
+  XmlElementWriter& operator=(const XmlElementWriter&) = delete;
 
   // Opens an element that gets children; close it with Close().
   void Open(std::string_view name, const Attributes& attributes = {});
@@ -25,17 +30,15 @@ class XmlElementWriter {
   // Closes the innermost open element.  Throws std::logic_error when none is open.
   void Close();
 
-  // The document so far; every open element is still open.
-  const std::string& text() const { return text_; }
-  int depth() const { return static_cast<int>(open_.size()); }
-
-  // &, <, >, " and ' as entities.
-  static std::string Escape(std::string_view text);
+  // The document written so far: the declaration, then every element, one
+  // to a line unless it holds only text.  Elements still open are closed in
+  // the text; Open and Close may go on afterwards.
+  std::string text() const;
+  int depth() const;
 
  private:
-  void Indent();
-  std::string text_;
-  std::vector<std::string> open_;
+  struct Tree;
+  std::unique_ptr<Tree> tree_;
 };
 
 }  // namespace swisspairs
