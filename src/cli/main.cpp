@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <iostream>
@@ -17,34 +18,42 @@ namespace {
 
 using swisspairs::cli::CliContext;
 
+// What the commands touch, in the order --help lists them.  A new group is
+// one line here; each command below names its group.
+constexpr auto kGroups = std::to_array<std::string_view>({
+    "data files", "events", "players and names", "draw", "scoring", "ranking", "reports",
+    "table scorers", "deals", "program",
+});
+
 struct Command {
+  std::string_view group;  // one of kGroups
   std::string_view name;
   int (*run)(CliContext&);
-  std::string_view summary;
+  std::string_view summary;  // one line: what it does, and its arguments
 };
 
 // One line per subcommand.
 constexpr std::array kCommands = {
-    Command{"version", swisspairs::cli::RunVersion, "print the program version"},
-    Command{"info", swisspairs::cli::RunInfo, "data folder and data files with record counts"},
-    Command{"event", swisspairs::cli::RunEvent, "event show N | event delete N | ..."},
-    Command{"backup", swisspairs::cli::RunBackup, "copy the data files into a new backup folder"},
-    Command{"restore", swisspairs::cli::RunRestore, "restore the event files from a backup folder"},
-    Command{"compress", swisspairs::cli::RunCompress, "renumber the events in date order [--backup]"},
-    Command{"deal", swisspairs::cli::RunDeal, "show, print or analyse a hand-record file"},
-    Command{"calc", swisspairs::cli::RunCalc, "scores, legality, IMPs, VPs and VP charts"},
-    Command{"events", swisspairs::cli::RunEvents, "list every event (the event list's columns)"},
-    Command{"scores", swisspairs::cli::RunScores, "score entry: show | enter | adjust | clear | missing | options"},
-    Command{"draw", swisspairs::cli::RunDraw, "draw N | draw preview|status|show N: the Swiss draw"},
-    Command{"assign", swisspairs::cli::RunAssign, "assign N --round R [--grid FILE] [--table S T NS EW]..."},
-    Command{"missing", swisspairs::cli::RunMissing, "missing N [--add P]... [--remove P]...: missing pairs"},
-    Command{"sitters", swisspairs::cli::RunSitters, "sitters N [--add P TABLE]... [--remove P]...: sitters"},
-    Command{"rank", swisspairs::cli::RunRank, "rank N [--round R | --session S]: the ranking after a round"},
-    Command{"properties", swisspairs::cli::RunProperties, "properties show N | properties set N PAIR ..."},
-    Command{"report", swisspairs::cli::RunReport, "report paginate | pdf | settings"},
-    Command{"players", swisspairs::cli::RunPlayers, "players list|show|add|update|delete|check"},
-    Command{"names", swisspairs::cli::RunNames, "pair names: options|decode|show|table|set|clear|..."},
-    Command{"bcs", swisspairs::cli::RunBcs, "the control software's settings"},
+    Command{"program", "version", swisspairs::cli::RunVersion, "print the program version"},
+    Command{"data files", "info", swisspairs::cli::RunInfo, "data folder and data files with record counts"},
+    Command{"events", "event", swisspairs::cli::RunEvent, "event show N | event delete N | ..."},
+    Command{"data files", "backup", swisspairs::cli::RunBackup, "copy the data files into a new backup folder"},
+    Command{"data files", "restore", swisspairs::cli::RunRestore, "restore the event files from a backup folder"},
+    Command{"data files", "compress", swisspairs::cli::RunCompress, "renumber the events in date order [--backup]"},
+    Command{"deals", "deal", swisspairs::cli::RunDeal, "show, print or analyse a hand-record file"},
+    Command{"scoring", "calc", swisspairs::cli::RunCalc, "scores, legality, IMPs, VPs and VP charts"},
+    Command{"events", "events", swisspairs::cli::RunEvents, "list every event (the event list's columns)"},
+    Command{"scoring", "scores", swisspairs::cli::RunScores, "score entry: show | enter | adjust | clear | missing | options"},
+    Command{"draw", "draw", swisspairs::cli::RunDraw, "draw N | draw preview|status|show N: the Swiss draw"},
+    Command{"draw", "assign", swisspairs::cli::RunAssign, "assign N --round R [--grid FILE] [--table S T NS EW]..."},
+    Command{"draw", "missing", swisspairs::cli::RunMissing, "missing N [--add P]... [--remove P]...: missing pairs"},
+    Command{"draw", "sitters", swisspairs::cli::RunSitters, "sitters N [--add P TABLE]... [--remove P]...: sitters"},
+    Command{"ranking", "rank", swisspairs::cli::RunRank, "rank N [--round R | --session S]: the ranking after a round"},
+    Command{"draw", "properties", swisspairs::cli::RunProperties, "properties show N | properties set N PAIR ..."},
+    Command{"reports", "report", swisspairs::cli::RunReport, "report paginate | pdf | settings"},
+    Command{"players and names", "players", swisspairs::cli::RunPlayers, "players list|show|add|update|delete|check"},
+    Command{"players and names", "names", swisspairs::cli::RunNames, "pair names: options|decode|show|table|set|clear|..."},
+    Command{"table scorers", "bcs", swisspairs::cli::RunBcs, "the control software's settings"},
 };
 
 std::filesystem::path ExecutableFolder() {
@@ -53,9 +62,29 @@ std::filesystem::path ExecutableFolder() {
   return ec ? std::filesystem::path() : exe.parent_path();
 }
 
+constexpr bool EveryCommandHasAListedGroup() {
+  for (const auto& c : kCommands) {
+    bool listed = false;
+    for (auto group : kGroups) listed = listed || group == c.group;
+    if (!listed) return false;
+  }
+  return true;
+}
+static_assert(EveryCommandHasAListedGroup(), "a command names a group missing from kGroups");
+
 int PrintHelp(std::ostream& os, int code) {
-  os << "usage: swisspairs-cli [--data DIR] [--json] [--yes] COMMAND [ARGS...]\n\ncommands:\n";
-  for (const auto& c : kCommands) os << "  " << c.name << "  " << c.summary << '\n';
+  os << "usage: swisspairs-cli [--data DIR] [--json] [--yes] COMMAND [ARGS...]\n";
+  std::size_t width = 0;
+  for (const auto& c : kCommands) width = std::max(width, c.name.size());
+  for (auto group : kGroups) {
+    bool heading = false;
+    for (const auto& c : kCommands) {
+      if (c.group != group) continue;
+      if (!heading) os << '\n' << group << ":\n";
+      heading = true;
+      os << "  " << c.name << std::string(width - c.name.size() + 2, ' ') << c.summary << '\n';
+    }
+  }
   return code;
 }
 
