@@ -2,7 +2,6 @@
 // data folder with its own settings folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "common/prompter.h"
 #include "common/settings_store.h"
 #include "store/event_store.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
@@ -22,12 +22,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct CliResult {
-  int code = -1;
-  std::string out;
-  std::string err;
-  Json json() const { return Json::parse(out, nullptr, false); }
-};
+using CliResult = test::CliRun;
 
 class PlayersCli : public ::testing::Test {
  protected:
@@ -36,23 +31,11 @@ class PlayersCli : public ::testing::Test {
     setenv("SWISSPAIRS_SHARED_DATA", (scratch_.path() / "shared").c_str(), 1);
   }
 
-  CliResult Cli(const std::string& args) {
-    const auto err_file = scratch_.path() / "stderr.txt";
-    const std::string command = std::string(SP_CLI_PATH) + " --data '" + data_.path().string() +
-                                "' " + args + " 2>'" + err_file.string() + "'";
-    CliResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(err_file);
-    std::stringstream ss;
-    ss << err.rdbuf();
-    run.err = ss.str();
-    return run;
+  // The settings and shared folders are kept over the test's runs.
+  CliResult Cli(std::string_view line) {
+    return test::RunCli(data_.path(), test::Words(line),
+                        {"SWISSPAIRS_CONFIG=" + config_.path().string(),
+                         "SWISSPAIRS_SHARED_DATA=" + (scratch_.path() / "shared").string()});
   }
 
   std::string Members() const { return (data_.path() / "SPMembers.dat").string(); }
@@ -88,7 +71,7 @@ TEST_F(PlayersCli, AddListShowUpdateDelete) {
   auto add = Cli("--json players add --first José --surname Muñoz --number 0012345 --tag JM "
                  "--club-member Y --grade Queen --rank 8 --county HIW");
   ASSERT_EQ(add.code, 0) << add.err;
-  Json rec = add.json();
+  Json rec = add.Json();
   EXPECT_EQ(rec["PID"], 1);
   EXPECT_EQ(rec["NBONumber"], "12345");
   EXPECT_EQ(rec["grade_band"], "Queen");
@@ -99,18 +82,18 @@ TEST_F(PlayersCli, AddListShowUpdateDelete) {
   EXPECT_EQ(plain.out, "2\n");
   auto list = Cli("--json players list --surname mu");
   ASSERT_EQ(list.code, 0);
-  EXPECT_EQ(list.json(), Json::parse(R"([{"PID":1,"FirstName":"José","Surname":"Muñoz","Tag":"JM",)"
+  EXPECT_EQ(list.Json(), Json::parse(R"([{"PID":1,"FirstName":"José","Surname":"Muñoz","Tag":"JM",)"
                                      R"("NBONumber":"12345","ClubMember":"Y"}])"));
-  EXPECT_EQ(Cli("--json players list").json().size(), 2u);
-  EXPECT_EQ(Cli("--json players update 2 --tag MJ --strat b").json()["PlayerStrat"], "B");
-  EXPECT_EQ(Cli("--json players show 2").json()["Tag"], "MJ");
+  EXPECT_EQ(Cli("--json players list").Json().size(), 2u);
+  EXPECT_EQ(Cli("--json players update 2 --tag MJ --strat b").Json()["PlayerStrat"], "B");
+  EXPECT_EQ(Cli("--json players show 2").Json()["Tag"], "MJ");
   EXPECT_EQ(Cli("players show 3").code, 1);
   auto refused = Cli("players delete 2");
   EXPECT_EQ(refused.code, 1);
   EXPECT_NE(refused.err.find("Delete Mary Jones from the Player's Database?"), std::string::npos);
   EXPECT_EQ(Cli("--yes players delete 2").code, 0);
   EXPECT_EQ(Cli("--yes players delete 2").code, 1);  // no longer live
-  EXPECT_EQ(Cli("--json players list").json().size(), 1u);
+  EXPECT_EQ(Cli("--json players list").Json().size(), 1u);
 }
 
 TEST_F(PlayersCli, AddRefusals) {
@@ -128,11 +111,11 @@ TEST_F(PlayersCli, AddRefusals) {
     EXPECT_EQ(r.code, 1) << c.args;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
   }
-  EXPECT_EQ(Cli("--json players list").json().size(), 1u);
+  EXPECT_EQ(Cli("--json players list").Json().size(), 1u);
   // --yes saves over the two questions.
   EXPECT_EQ(Cli("--yes players add --first Bob --surname Brown --tag AL").code, 0);
   EXPECT_EQ(Cli("--yes players add --first Ann --surname Lee").code, 0);
-  EXPECT_EQ(Cli("--json players list").json().size(), 3u);
+  EXPECT_EQ(Cli("--json players list").Json().size(), 3u);
   auto warned = Cli("players add --first Bartholomew-James --surname Zoltán");
   EXPECT_EQ(warned.code, 0);
   EXPECT_NE(warned.err.find("--first cut to 12 characters"), std::string::npos);
@@ -221,13 +204,13 @@ TEST_F(PlayersCli, AFullPlayerFileRefusesAnotherPlayer) {
 TEST_F(PlayersCli, CheckReportsAForeignPid) {
   ASSERT_EQ(Cli("players add --first A --surname B").code, 0);
   ASSERT_EQ(Cli("players add --first C --surname D").code, 0);
-  EXPECT_EQ(Cli("--json players check").json(), Json::parse(R"({"records":2,"live":2,"problems":[]})"));
+  EXPECT_EQ(Cli("--json players check").Json(), Json::parse(R"({"records":2,"live":2,"problems":[]})"));
   auto bytes = Read(Members());
   bytes[297 + 215] = 7;
   std::ofstream(Members(), std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   auto r = Cli("--json players check");
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.json()["problems"][0]["record"], 2);
+  EXPECT_EQ(r.Json()["problems"][0]["record"], 2);
   EXPECT_EQ(Cli("players update 2 --notes mended").code, 0);
   EXPECT_EQ(Cli("players check").code, 0);
 }
@@ -235,13 +218,13 @@ TEST_F(PlayersCli, CheckReportsAForeignPid) {
 TEST_F(PlayersCli, NamesOptionsAndDecode) {
   auto o = Cli("--json names options");
   ASSERT_EQ(o.code, 0);
-  EXPECT_EQ(o.json()["nbo"], "RVO");
-  EXPECT_EQ(o.json()["proper_case"], true);
-  EXPECT_EQ(o.json()["member_list_exists"], false);
-  EXPECT_NE(o.json()["member_list"].get<std::string>().find("Downloads/RVOMembersList.csv"), std::string::npos);
+  EXPECT_EQ(o.Json()["nbo"], "RVO");
+  EXPECT_EQ(o.Json()["proper_case"], true);
+  EXPECT_EQ(o.Json()["member_list_exists"], false);
+  EXPECT_NE(o.Json()["member_list"].get<std::string>().find("Downloads/RVOMembersList.csv"), std::string::npos);
   std::filesystem::create_directories(data_.path() / "Downloads");
   std::ofstream(data_.path() / "Downloads" / "RVOMembersList.csv") << "900,ann,lee\nlast,x,y\n";
-  EXPECT_EQ(Cli("--json names options").json()["member_list_exists"], true);
+  EXPECT_EQ(Cli("--json names options").Json()["member_list_exists"], true);
   ASSERT_EQ(Cli("players add --first John --surname Smith --number 12345").code, 0);
   struct Case { std::string args; std::string json; };
   const std::vector<Case> cases = {
@@ -257,12 +240,12 @@ TEST_F(PlayersCli, NamesOptionsAndDecode) {
   for (const auto& c : cases) {
     auto r = Cli("--json " + c.args);
     EXPECT_EQ(r.code, 0) << c.args << r.err;
-    EXPECT_EQ(r.json(), Json::parse(c.json)) << c.args;
+    EXPECT_EQ(r.Json(), Json::parse(c.json)) << c.args;
   }
-  EXPECT_EQ(Cli("--json names decode --add 900").json()["number"], "900");
-  EXPECT_EQ(Cli("--json players list").json().size(), 2u);
+  EXPECT_EQ(Cli("--json names decode --add 900").Json()["number"], "900");
+  EXPECT_EQ(Cli("--json players list").Json().size(), 2u);
   ASSERT_EQ(Cli("names options --nbo-input on").code, 0);
-  EXPECT_EQ(Cli("--json names decode 1").json()["name"], "1...???");
+  EXPECT_EQ(Cli("--json names decode 1").Json()["name"], "1...???");
   EXPECT_EQ(Cli("names options --nbo XYZ").code, 1);
 }
 
@@ -271,7 +254,7 @@ TEST_F(PlayersCli, NamesShowSetAndTable) {
   ASSERT_EQ(Cli("players add --first John --surname Smith --number 12345 --club-member Y").code, 0);
   auto show = Cli("--json names show 1");
   ASSERT_EQ(show.code, 0) << show.err;
-  Json s = show.json();
+  Json s = show.Json();
   EXPECT_EQ(s["sections"][0]["section"], "A");
   EXPECT_EQ(s["sections"][0]["pairs"][0]["player1"],
             Json::parse(R"({"stored":"12345","name":"John Smith","kind":"member"})"));
@@ -282,21 +265,21 @@ TEST_F(PlayersCli, NamesShowSetAndTable) {
   // John Smith twice: refused without --yes, nothing saved.
   EXPECT_EQ(set.code, 1);
   EXPECT_NE(set.err.find("Warning: The name JOHN SMITH (Pair 2) has been duplicated ?"), std::string::npos);
-  EXPECT_EQ(Cli("--json names show 1").json()["sections"][0]["pairs"][1]["player1"]["kind"], "empty");
+  EXPECT_EQ(Cli("--json names show 1").Json()["sections"][0]["pairs"][1]["player1"]["kind"], "empty");
   set = Cli("--yes --json names set 1 --pair 2 12345 mary\\ o\\'brien");
   ASSERT_EQ(set.code, 0) << set.err;
-  EXPECT_EQ(set.json()["player2"]["name"], "Mary O'Brien");
-  auto table = Cli("--json names table 1").json();
+  EXPECT_EQ(set.Json()["player2"]["name"], "Mary O'Brien");
+  auto table = Cli("--json names table 1").Json();
   EXPECT_EQ(table["pairs"][1]["player1"], Json::parse(R"({"stored":"12345","number":12345,"name":"John Smith"})"));
   EXPECT_EQ(table["pairs"][1]["player2"]["stored"], "Mary O'Brien");
   EXPECT_EQ(Cli("--yes --json names set 1 --pair 2 --player 2 \"\"").code, 0);
-  EXPECT_EQ(Cli("--json names table 1").json()["pairs"][1]["player2"]["stored"], "");
+  EXPECT_EQ(Cli("--json names table 1").Json()["pairs"][1]["player2"]["stored"], "");
   EXPECT_EQ(Cli("names set 1 --pair 9 a b").code, 1);
   EXPECT_EQ(Cli("names set 1 --pair 2 onlyone").code, 2);
   EXPECT_EQ(Cli("names show 7").code, 1);
   EXPECT_EQ(Cli("names show 1 --section Z").code, 0);
   // The tick boxes are left as they were.
-  EXPECT_EQ(Cli("--json names options").json()["proper_case"], true);
+  EXPECT_EQ(Cli("--json names options").Json()["proper_case"], true);
 }
 
 TEST_F(PlayersCli, NamesButtons) {
@@ -306,23 +289,23 @@ TEST_F(PlayersCli, NamesButtons) {
   ASSERT_EQ(imp.code, 0) << imp.err;
   EXPECT_NE(imp.err.find("Too many Names (8) supplied in csv file?"), std::string::npos);
   EXPECT_NE(imp.err.find("6 names have been imported"), std::string::npos);
-  EXPECT_EQ(Cli("--json names table 1").json()["pairs"][2]["player2"]["name"], "Fay Fox");
+  EXPECT_EQ(Cli("--json names table 1").Json()["pairs"][2]["player2"]["name"], "Fay Fox");
   auto add = Cli("--yes names add-visitors 1");
   ASSERT_EQ(add.code, 0) << add.err;
-  EXPECT_EQ(Cli("--json players list").json().size(), 6u);
+  EXPECT_EQ(Cli("--json players list").Json().size(), 6u);
   EXPECT_EQ(Cli("names clear 1").code, 1);  // the question wants --yes
   EXPECT_EQ(Cli("--yes names clear 1").code, 0);
-  EXPECT_EQ(Cli("--json names table 1").json()["pairs"][0]["player1"]["stored"], "");
+  EXPECT_EQ(Cli("--json names table 1").Json()["pairs"][0]["player1"]["stored"], "");
   EXPECT_EQ(Cli("names import 1 /no/such/file.csv").code, 1);
 }
 
 TEST_F(PlayersCli, BcsSettings) {
   auto r = Cli("--json bcs settings");
   ASSERT_EQ(r.code, 0);
-  EXPECT_EQ(r.json()["player_db"], (scratch_.path() / "shared" / "Tavolark" / "BMPlayerDB.mdb").string());
-  EXPECT_EQ(r.json()["player_db_exists"], false);
+  EXPECT_EQ(r.Json()["player_db"], (scratch_.path() / "shared" / "Tavolark" / "BMPlayerDB.mdb").string());
+  EXPECT_EQ(r.Json()["player_db_exists"], false);
   r = Cli("--json bcs settings --player-db-folder " + scratch_.path().string());
-  EXPECT_EQ(r.json()["player_db_location"], scratch_.path().string());
+  EXPECT_EQ(r.Json()["player_db_location"], scratch_.path().string());
   EXPECT_EQ(Cli("bcs").code, 2);
 }
 

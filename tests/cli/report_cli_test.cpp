@@ -1,9 +1,5 @@
 // Runs the real swisspairs-cli binary for the report subcommands.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,16 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
 
-struct CliRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using test::CliRun;
 
 std::string Slurp(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -29,33 +22,9 @@ std::string Slurp(const std::filesystem::path& path) {
 }
 
 // Runs the binary with data and settings under `home`, which lives on
-// between runs; no shell in between.
+// between runs.
 CliRun RunCli(const std::filesystem::path& home, const std::vector<std::string>& args) {
-  const auto out_path = home / "out.txt";
-  const auto err_path = home / "err.txt";
-  std::vector<std::string> argv_text = {SP_CLI_PATH, "--data", (home / "data").string()};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
-  std::string config_env = "XDG_CONFIG_HOME=" + (home / "config").string();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(out, 1);
-    dup2(err, 2);
-    std::vector<char*> argv;
-    for (auto& a : argv_text) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    char* envp[] = {config_env.data(), nullptr};
-    execve(SP_CLI_PATH, argv.data(), envp);
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  CliRun run;
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = Slurp(out_path);
-  run.err = Slurp(err_path);
-  return run;
+  return test::RunCli(home / "data", args, {"XDG_CONFIG_HOME=" + (home / "config").string()});
 }
 
 const std::string kDot(80, '.');

@@ -15,7 +15,8 @@ struct CliRun {
   int code = -1;  // exit status; -1 when the program did not exit normally
   std::string out;
   std::string err;
-  nlohmann::json Json() const { return nlohmann::json::parse(out); }
+  // Standard output as JSON; a discarded value when it is not JSON.
+  nlohmann::json Json() const { return nlohmann::json::parse(out, nullptr, false); }
 };
 
 // Runs `swisspairs-cli --data DATA ARGS...`.  The program inherits the test's
@@ -31,8 +32,9 @@ CliRun RunCli(const std::filesystem::path& data, const std::vector<std::string>&
 CliRun RunCliOnTerminal(const std::filesystem::path& data, const std::vector<std::string>& args,
                         const std::vector<std::string>& env = {});
 
-// The words of `line`, split at spaces: an argument list written on one line.
-// Arguments that hold spaces (paths) are passed as a vector instead.
+// The words of `line`, an argument list written on one line: split at
+// blanks, except that a backslash keeps the character after it and quotes
+// ('...' or "...") keep what they enclose as one word, as a shell would.
 std::vector<std::string> Words(std::string_view line);
 
 }  // namespace swisspairs::test
