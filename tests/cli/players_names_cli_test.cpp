@@ -163,7 +163,7 @@ TEST_F(PlayersCli, BrokenPlayerFileLeavesNamesUndecodedAndEveryFileAlone) {
   for (const auto& c : names_cases) {
     auto r = Cli("--yes --json " + c.args);
     EXPECT_EQ(r.code, 0) << c.args << "\n" << r.err;
-    EXPECT_EQ(r.json().value(Json::json_pointer(c.json_pointer), Json("missing")), c.expected) << c.args << r.out;
+    EXPECT_EQ(r.Json().value(Json::json_pointer(c.json_pointer), Json("missing")), c.expected) << c.args << r.out;
     const auto first = r.err.find(warning);
     EXPECT_NE(first, std::string::npos) << c.args << "\n" << r.err;
     EXPECT_EQ(r.err.find(warning, first + 1), std::string::npos) << "said more than once: " << c.args;
