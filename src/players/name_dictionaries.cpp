@@ -11,32 +11,31 @@ namespace swisspairs {
 std::string NumberKey(std::string_view number) { return UpperText(Clean(number)); }
 
 void NameDictionaries::SetDictPDList(const std::vector<PlayerRecord>& records) {
-  name_by_number_.clear();
-  name_by_tag_.clear();
-  pid_by_number_.clear();
+  players_.clear();
+  by_number_.clear();
+  by_tag_.clear();
   pid_by_name_.clear();
-  name_by_pid_.assign(records.size() + 1, std::string());
+  index_by_pid_.assign(records.size() + 1, -1);
   surnames_.clear();
-  name_by_number_.reserve(records.size());
-  pid_by_number_.reserve(records.size());
+  players_.reserve(records.size());
+  by_number_.reserve(records.size());
   pid_by_name_.reserve(records.size());
-  name_by_tag_.reserve(records.size());
+  by_tag_.reserve(records.size());
   surnames_.reserve(records.size());
-  live_ = 0;
   for (const PlayerRecord& r : records) {
     if (r.Status != "N") continue;
-    ++live_;
-    std::string name = Trim(r.FirstName) + " " + Trim(r.Surname);
+    const std::size_t index = players_.size();
+    players_.push_back({Trim(r.FirstName) + " " + Trim(r.Surname), r.PID});
+    const std::string& name = players_.back().name;
     std::string number = NumberKey(r.NBONumber);
     std::string tag = UpperText(Trim(r.Tag));
-    if (!number.empty() && number != kPlaceholderNumber) {
-      name_by_number_.emplace(number, name);
-      pid_by_number_.emplace(number, r.PID);
-    }
-    if (!tag.empty()) name_by_tag_.emplace(tag, name);
-    if (!Trim(name).empty()) pid_by_name_.emplace(UpperText(name), r.PID);
-    if (r.PID > 0 && static_cast<std::size_t>(r.PID) < name_by_pid_.size()) {
-      name_by_pid_[static_cast<std::size_t>(r.PID)] = name;
+    // try_emplace keeps the first (lowest PID) holder of a key and costs
+    // nothing for the ones after it.
+    if (!number.empty() && number != kPlaceholderNumber) by_number_.try_emplace(std::move(number), index);
+    if (!tag.empty()) by_tag_.try_emplace(std::move(tag), index);
+    if (!Trim(name).empty()) pid_by_name_.try_emplace(UpperText(name), r.PID);
+    if (r.PID > 0 && static_cast<std::size_t>(r.PID) < index_by_pid_.size()) {
+      index_by_pid_[static_cast<std::size_t>(r.PID)] = static_cast<int>(index);
     }
     surnames_.emplace_back(UpperText(Trim(r.Surname)), r.PID);
   }
@@ -60,13 +59,13 @@ void NameDictionaries::SetDictNBOList(const std::filesystem::path& member_list) 
 }
 
 const std::string* NameDictionaries::NameByNumber(std::string_view number) const {
-  auto it = name_by_number_.find(NumberKey(number));
-  return it == name_by_number_.end() ? nullptr : &it->second;
+  auto it = by_number_.find(NumberKey(number));
+  return it == by_number_.end() ? nullptr : &players_[it->second].name;
 }
 
 const std::string* NameDictionaries::NameByTag(std::string_view tag) const {
-  auto it = name_by_tag_.find(UpperText(Trim(tag)));
-  return it == name_by_tag_.end() ? nullptr : &it->second;
+  auto it = by_tag_.find(UpperText(Trim(tag)));
+  return it == by_tag_.end() ? nullptr : &players_[it->second].name;
 }
 
 const MemberListName* NameDictionaries::MemberByNumber(std::string_view number) const {
@@ -75,8 +74,8 @@ const MemberListName* NameDictionaries::MemberByNumber(std::string_view number) 
 }
 
 int NameDictionaries::PidByNumber(std::string_view number) const {
-  auto it = pid_by_number_.find(NumberKey(number));
-  return it == pid_by_number_.end() ? 0 : it->second;
+  auto it = by_number_.find(NumberKey(number));
+  return it == by_number_.end() ? 0 : players_[it->second].pid;
 }
 
 int NameDictionaries::PidByName(std::string_view full_name) const {
@@ -85,8 +84,10 @@ int NameDictionaries::PidByName(std::string_view full_name) const {
 }
 
 const std::string* NameDictionaries::NameByPid(int pid) const {
-  if (pid < 1 || static_cast<std::size_t>(pid) >= name_by_pid_.size()) return nullptr;
-  const std::string& name = name_by_pid_[static_cast<std::size_t>(pid)];
+  if (pid < 1 || static_cast<std::size_t>(pid) >= index_by_pid_.size()) return nullptr;
+  const int index = index_by_pid_[static_cast<std::size_t>(pid)];
+  if (index < 0) return nullptr;
+  const std::string& name = players_[static_cast<std::size_t>(index)].name;
   return name.empty() ? nullptr : &name;
 }
 

@@ -47,17 +47,22 @@ class NameDictionaries {
   std::vector<int> PidsBySurnamePrefix(std::string_view prefix) const;
 
   std::size_t member_list_size() const { return members_.size(); }
-  std::size_t live_players() const { return live_; }
+  std::size_t live_players() const { return players_.size(); }
 
  private:
-  std::unordered_map<std::string, std::string> name_by_number_;
-  std::unordered_map<std::string, std::string> name_by_tag_;
-  std::unordered_map<std::string, int> pid_by_number_;
+  // Each live player's "First Surname" and PID, in file order; the maps
+  // below hold indexes into it, so a name is built and held once.
+  struct LivePlayer {
+    std::string name;
+    int pid = 0;
+  };
+  std::vector<LivePlayer> players_;
+  std::unordered_map<std::string, std::size_t> by_number_;
+  std::unordered_map<std::string, std::size_t> by_tag_;
   std::unordered_map<std::string, int> pid_by_name_;
   std::unordered_map<std::string, MemberListName> members_;
-  std::vector<std::string> name_by_pid_;  // index = PID; empty when not live
+  std::vector<int> index_by_pid_;  // index = PID; -1 when not live
   std::vector<std::pair<std::string, int>> surnames_;  // upper-cased, sorted
-  std::size_t live_ = 0;
 };
 
 // The dictionary key of a member number: cleaned and upper-cased.
