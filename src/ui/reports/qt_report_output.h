@@ -25,6 +25,7 @@ class QtReportOutput : public ReportOutput {
   QtReportOutput(QWidget* parent, const SettingsStore& settings, QWidget* display = nullptr);
 
   void set_printer_name(const QString& name) { printer_name_ = name; }
+  void set_display_button(QWidget* display) { display_ = display; }
 
   void SetDisplayEnabled(bool enabled) override;
   int LinesPerPage(const KindSettings& kind) override;
