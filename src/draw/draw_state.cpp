@@ -169,6 +169,25 @@ std::vector<std::string> CheckDrawFields(const LoadedEvent& ev) {
   }
   if (bad) out.push_back("Sitters holds a pair number outside 1..1000; it is ignored");
   if (bad_table) out.push_back("SitterTables holds a table outside the event's tables");
+  // The draw seats the first present sitter of a table there and no other;
+  // say so rather than let the later one move without a word.
+  const std::vector<bool> missing = MissingFlags(master);
+  const SitterMap seated = StoredSitters(master, missing);
+  const TableList list = BuildTableList(ev);
+  for (int i = 0; i < kMaxSitters; ++i) {
+    const int p = master.Sitters[static_cast<std::size_t>(i)];
+    const int t = master.SitterTables[static_cast<std::size_t>(i)];
+    if (p < 1 || p > kDrawPairs || t < 1 || t > kDrawTables || missing[static_cast<std::size_t>(p)]) continue;
+    if (seated.Table(p) == t) continue;
+    int holder = 0;
+    for (int q = 1; q <= kDrawPairs && holder == 0; ++q) {
+      if (q != p && seated.Table(q) == t) holder = q;
+    }
+    if (holder == 0) continue;  // the same pair named twice: its first table stands
+    out.push_back("SitterTables gives table " + std::to_string(t) + " (" + list.Label(t) + ") to pair " +
+                  std::to_string(holder) + " and to pair " + std::to_string(p) + "; pair " + std::to_string(p) +
+                  " is not seated there");
+  }
   for (int number : DrawSections(ev)) {
     const EventRecord& rec = ev.At(number).event;
     bool bad_triple = false, bad_pair = false;

@@ -98,15 +98,20 @@ bool SetSitters(LoadedEvent& ev, std::vector<Sitter> sitters, Prompter& prompter
     return false;
   }
   std::sort(sitters.begin(), sitters.end(), [](const Sitter& a, const Sitter& b) { return a.pair < b.pair; });
+  WriteSitterSlots(ev, sitters);
+  return true;
+}
+
+void WriteSitterSlots(LoadedEvent& ev, const std::vector<Sitter>& sitters) {
+  const std::size_t count = std::min<std::size_t>(sitters.size(), kMaxSitters);
   for (EventRecord* rec : AllRecords(ev)) {
     rec->Sitters.fill(0);
     rec->SitterTables.fill(0);
-    for (std::size_t i = 0; i < sitters.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
       rec->Sitters[i] = static_cast<std::int16_t>(sitters[i].pair);
       rec->SitterTables[i] = static_cast<std::int16_t>(sitters[i].table);
     }
   }
-  return true;
 }
 
 }  // namespace swisspairs

@@ -34,5 +34,9 @@ std::vector<Sitter> StoredSitterList(const LoadedEvent& ev);
 // pair outside 1..EventPairs or missing, a table outside the table list, a
 // pair or a table named twice and more than 60 sitters.
 bool SetSitters(LoadedEvent& ev, std::vector<Sitter> sitters, Prompter& prompter);
+// Writes the first 60 of `sitters` (already checked, ascending by pair)
+// into the master's slots, zeros after them, and copies all 60 slots into
+// every section record.
+void WriteSitterSlots(LoadedEvent& ev, const std::vector<Sitter>& sitters);
 
 }  // namespace swisspairs
