@@ -9,6 +9,7 @@
 #include "app/event_list_wiring.h"
 #include "app/menu_wiring.h"
 #include "app/navigator.h"
+#include "app/assignments_wiring.h"
 #include "app/names_wiring.h"
 #include "app/screen_wiring.h"
 #include "common/data_folder.h"
@@ -98,6 +99,7 @@ int RunApplication(QApplication& qt_app) {
     RegisterEventDetails(navigator, services);
     if (score_tables) RegisterScoreEntry(navigator, services, *score_tables);
     RegisterPlayerNames(navigator, services);
+    RegisterAssignments(navigator, services);
     const QString icon = QString::fromStdString((state.program_folder / "Rvo.ico").string());
     if (QFileInfo::exists(icon)) qt_app.setWindowIcon(QIcon(icon));
 

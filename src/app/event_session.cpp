@@ -2,6 +2,7 @@
 
 #include "common/error_report.h"
 #include "details/store_details_access.h"
+#include "draw/assignments_store.h"
 #include "players/names_controller.h"
 #include "scoring/score_entry_store.h"
 #include "store/event_combine.h"
@@ -30,7 +31,8 @@ EventSession::EventSession(const ProgramState& state, Prompter& prompter,
                                           prompter, settings)),
       details_(std::make_unique<StoreDetailsAccess>(*store_, loaded_, prompter)),
       score_entry_(std::make_unique<StoreScoreEntryAccess>(loaded_, *store_, prompter)),
-      names_(std::make_unique<StoreNamesAccess>(*store_, loaded_)) {}
+      names_(std::make_unique<StoreNamesAccess>(*store_, loaded_)),
+      assignments_(std::make_unique<StoreAssignmentsAccess>(loaded_, *store_, prompter)) {}
 
 EventSession::~EventSession() = default;
 
@@ -39,6 +41,8 @@ DetailsEventAccess& EventSession::details() { return *details_; }
 ScoreEntryAccess& EventSession::score_entry() { return *score_entry_; }
 
 NamesEventAccess& EventSession::names() { return *names_; }
+
+AssignmentsEventAccess& EventSession::assignments() { return *assignments_; }
 
 std::optional<std::filesystem::path> EventSession::BackupData() {
   std::filesystem::path folder;

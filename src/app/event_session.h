@@ -24,6 +24,8 @@ class StoreDetailsAccess;
 class StoreScoreEntryAccess;
 class StoreNamesAccess;
 class NamesEventAccess;
+class StoreAssignmentsAccess;
+class AssignmentsEventAccess;
 }  // namespace swisspairs
 
 namespace swisspairs::app {
@@ -49,6 +51,8 @@ class EventSession : public EventListSource, public BosEventAccess {
   ScoreEntryMemory& score_memory() { return score_memory_; }
   // The names screen's view of the same store and loaded event.
   NamesEventAccess& names();
+  // The Assignments screen's view of the same store and loaded event.
+  AssignmentsEventAccess& assignments();
 
   // BackupData: the new backup folder, or nullopt after the store's message.
   std::optional<std::filesystem::path> BackupData();
@@ -78,6 +82,7 @@ class EventSession : public EventListSource, public BosEventAccess {
   std::unique_ptr<StoreDetailsAccess> details_;
   std::unique_ptr<StoreScoreEntryAccess> score_entry_;
   std::unique_ptr<StoreNamesAccess> names_;
+  std::unique_ptr<StoreAssignmentsAccess> assignments_;
   ScoreEntryMemory score_memory_;
 };
 
