@@ -37,6 +37,10 @@ char EncodeCodePoint(char32_t cp) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  // Most fields are plain ASCII, which is the same in both.
+  bool ascii = true;
+  for (char c : bytes) ascii = ascii && static_cast<std::uint8_t>(c) < 0x80;
+  if (ascii) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (char c : bytes) {

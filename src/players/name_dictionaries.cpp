@@ -12,28 +12,24 @@ std::string NumberKey(std::string_view number) { return UpperText(Clean(number))
 
 void NameDictionaries::SetDictPDList(const std::vector<PlayerRecord>& records) {
   players_.clear();
-  by_number_.clear();
-  by_tag_.clear();
-  pid_by_name_.clear();
+  by_number_.Reset(records.size());
+  by_tag_.Reset(records.size());
+  by_name_.Reset(records.size());
   index_by_pid_.assign(records.size() + 1, -1);
   surnames_.clear();
   players_.reserve(records.size());
-  by_number_.reserve(records.size());
-  pid_by_name_.reserve(records.size());
-  by_tag_.reserve(records.size());
   surnames_.reserve(records.size());
   for (const PlayerRecord& r : records) {
     if (r.Status != "N") continue;
-    const std::size_t index = players_.size();
+    const auto index = static_cast<std::uint32_t>(players_.size());
     players_.push_back({Trim(r.FirstName) + " " + Trim(r.Surname), r.PID});
     const std::string& name = players_.back().name;
-    std::string number = NumberKey(r.NBONumber);
-    std::string tag = UpperText(Trim(r.Tag));
-    // try_emplace keeps the first (lowest PID) holder of a key and costs
-    // nothing for the ones after it.
-    if (!number.empty() && number != kPlaceholderNumber) by_number_.try_emplace(std::move(number), index);
-    if (!tag.empty()) by_tag_.try_emplace(std::move(tag), index);
-    if (!Trim(name).empty()) pid_by_name_.try_emplace(UpperText(name), r.PID);
+    const std::string number = NumberKey(r.NBONumber);
+    const std::string tag = UpperText(Trim(r.Tag));
+    // The index keeps the first (lowest PID) holder of a key.
+    if (!number.empty() && number != kPlaceholderNumber) by_number_.Insert(number, index);
+    if (!tag.empty()) by_tag_.Insert(tag, index);
+    if (!Trim(name).empty()) by_name_.Insert(UpperText(name), index);
     if (r.PID > 0 && static_cast<std::size_t>(r.PID) < index_by_pid_.size()) {
       index_by_pid_[static_cast<std::size_t>(r.PID)] = static_cast<int>(index);
     }
@@ -59,13 +55,13 @@ void NameDictionaries::SetDictNBOList(const std::filesystem::path& member_list) 
 }
 
 const std::string* NameDictionaries::NameByNumber(std::string_view number) const {
-  auto it = by_number_.find(NumberKey(number));
-  return it == by_number_.end() ? nullptr : &players_[it->second].name;
+  const std::uint32_t* at = by_number_.Find(NumberKey(number));
+  return at == nullptr ? nullptr : &players_[*at].name;
 }
 
 const std::string* NameDictionaries::NameByTag(std::string_view tag) const {
-  auto it = by_tag_.find(UpperText(Trim(tag)));
-  return it == by_tag_.end() ? nullptr : &players_[it->second].name;
+  const std::uint32_t* at = by_tag_.Find(UpperText(Trim(tag)));
+  return at == nullptr ? nullptr : &players_[*at].name;
 }
 
 const MemberListName* NameDictionaries::MemberByNumber(std::string_view number) const {
@@ -74,13 +70,13 @@ const MemberListName* NameDictionaries::MemberByNumber(std::string_view number) 
 }
 
 int NameDictionaries::PidByNumber(std::string_view number) const {
-  auto it = by_number_.find(NumberKey(number));
-  return it == by_number_.end() ? 0 : players_[it->second].pid;
+  const std::uint32_t* at = by_number_.Find(NumberKey(number));
+  return at == nullptr ? 0 : players_[*at].pid;
 }
 
 int NameDictionaries::PidByName(std::string_view full_name) const {
-  auto it = pid_by_name_.find(UpperText(Trim(full_name)));
-  return it == pid_by_name_.end() ? 0 : it->second;
+  const std::uint32_t* at = by_name_.Find(UpperText(Trim(full_name)));
+  return at == nullptr ? 0 : players_[*at].pid;
 }
 
 const std::string* NameDictionaries::NameByPid(int pid) const {

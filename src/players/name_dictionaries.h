@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "players/text_key_index.h"
 #include "store/player_record.h"
 
 namespace swisspairs {
@@ -50,16 +51,16 @@ class NameDictionaries {
   std::size_t live_players() const { return players_.size(); }
 
  private:
-  // Each live player's "First Surname" and PID, in file order; the maps
-  // below hold indexes into it, so a name is built and held once.
+  // Each live player's "First Surname" and PID, in file order; the key
+  // indexes below hold positions in it, so a name is built and held once.
   struct LivePlayer {
     std::string name;
     int pid = 0;
   };
   std::vector<LivePlayer> players_;
-  std::unordered_map<std::string, std::size_t> by_number_;
-  std::unordered_map<std::string, std::size_t> by_tag_;
-  std::unordered_map<std::string, int> pid_by_name_;
+  TextKeyIndex by_number_;
+  TextKeyIndex by_tag_;
+  TextKeyIndex by_name_;
   std::unordered_map<std::string, MemberListName> members_;
   std::vector<int> index_by_pid_;  // index = PID; -1 when not live
   std::vector<std::pair<std::string, int>> surnames_;  // upper-cased, sorted
