@@ -30,6 +30,8 @@ int RunEvents(CliContext& ctx);
 int RunScores(CliContext& ctx);
 // report paginate | pdf | settings: text reports, PDF files and printer settings.
 int RunReport(CliContext& ctx);
+// report NAME N [options] | report findplayer N TEXT: a report of an event.
+int RunReportByName(CliContext& ctx);
 // "calc board": one board scored over a list of results (args after "board").
 int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args);
 // rank N [--round R | --session S] [...]: the ranking after a round.

@@ -50,7 +50,7 @@ constexpr std::array kCommands = {
     Command{"draw", "sitters", swisspairs::cli::RunSitters, "sitters N [--add P TABLE]... [--remove P]...: sitters"},
     Command{"ranking", "rank", swisspairs::cli::RunRank, "rank N [--round R | --session S]: the ranking after a round"},
     Command{"draw", "properties", swisspairs::cli::RunProperties, "properties show N | properties set N PAIR ..."},
-    Command{"reports", "report", swisspairs::cli::RunReport, "report paginate | pdf | settings"},
+    Command{"reports", "report", swisspairs::cli::RunReport, "report ranks|matchscores|history|opponents N | findplayer N TEXT | paginate | pdf | settings"},
     Command{"players and names", "players", swisspairs::cli::RunPlayers, "players list|show|add|update|delete|check"},
     Command{"players and names", "names", swisspairs::cli::RunNames, "pair names: options|decode|show|table|set|clear|..."},
     Command{"table scorers", "bcs", swisspairs::cli::RunBcs, "the control software's settings"},

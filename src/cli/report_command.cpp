@@ -151,8 +151,7 @@ int RunReport(CliContext& ctx) {
   if (args[0] == "paginate") return Paginate(ctx, args);
   if (args[0] == "pdf") return Pdf(ctx, args);
   if (args[0] == "settings") return Settings(ctx, args);
-  ctx.err << "swisspairs-cli: unknown report '" << args[0] << "'\n";
-  return UsageError(ctx, kUsage);
+  return RunReportByName(ctx);
 }
 
 }  // namespace swisspairs::cli

@@ -307,7 +307,7 @@ RunOutcome ReportRunController::RunChecked(RunButton button, std::optional<int> 
   RunOutcome outcome;
   const bool pdf = button == RunButton::Display && print_to_ == PrintTo::PdfFile;
   outcome.file_type = FileTypeFor(button);
-  outcome.file = paths_.Reports() / FileName(button);
+  outcome.file = file_override_.empty() ? paths_.Reports() / FileName(button) : file_override_;
 
   ReportRequest request;
   request.choice = choice_;
@@ -324,7 +324,7 @@ RunOutcome ReportRunController::RunChecked(RunButton button, std::optional<int> 
 
   ReportWriter writer(outcome.file_type, LoadHtmlStyle(settings_));
   if (!runner_.Run(request, writer)) return outcome;
-  std::filesystem::create_directories(outcome.file.parent_path());
+  if (outcome.file.has_parent_path()) std::filesystem::create_directories(outcome.file.parent_path());
   writer.Save(outcome.file);
 
   const KindSettings kind = KindFor();

@@ -164,6 +164,10 @@ class ReportRunController {
   // Report kind whose printer settings a run uses.
   KindSettings KindFor() const;
 
+  // The file the next runs write instead of the screen's name in the
+  // reports folder (the command line's --out); empty for the screen's name.
+  void SetFileOverride(std::filesystem::path file) { file_override_ = std::move(file); }
+
   // Runs the chosen report from one of the four buttons.  `lines_per_page`
   // overrides the printer's count when set (the CLI's --lines).
   RunOutcome Run(RunButton button, std::optional<int> lines_per_page = std::nullopt);
@@ -187,6 +191,7 @@ class ReportRunController {
   std::vector<std::string> round_items_, section_items_, session_items_, pair_items_;
   int round_ = 0, section_ = 0, session_ = 0, pair_ = 0;
   std::string note_, filter_;
+  std::filesystem::path file_override_;
 };
 
 }  // namespace swisspairs

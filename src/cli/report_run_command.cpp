@@ -1,0 +1,312 @@
+// swisspairs-cli report NAME N [options]: runs a report of event N as the
+// report screen's "Display On Screen" does -- the same checks, file names,
+// FileTypes and pagination -- and prints the path of the file it wrote.
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "cli/calc_args.h"
+#include "cli/cli_store.h"
+#include "cli/commands.h"
+#include "cli/event_in_use.h"
+#include "common/data_folder.h"
+#include "players/name_decoder.h"
+#include "players/name_tables.h"
+#include "players/member_list.h"
+#include "players/names_controller.h"
+#include "reports/event_report_runner.h"
+#include "reports/pdf_writer.h"
+#include "reports/report_run.h"
+#include "store/data_files.h"
+#include "store/player_store.h"
+#include "tablescorers/control_software.h"
+
+namespace swisspairs::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kUsage =
+    "report ranks|matchscores|history|opponents N [--round R] [--session S] [--section NAME] "
+    "[--format txt|html|xls|csv|pdf] [--lines L] [--out FILE] [--now YYYY-MM-DDTHH:MM:SS] [options] | "
+    "report findplayer N TEXT";
+
+// Box captions of the ranks report's switches.
+const std::map<std::string, std::string, std::less<>> kRanksSwitches = {
+    {"--assigns", "Ranks + Next Round Assigns"},
+    {"--match-scores", "Ranks + Match Scores"},
+    {"--boards", "Ranks + Boards Played"},
+    {"--session-cf", "Ranks + Session C/F Scores"},
+    {"--all-sessions", "Ranks + Session Scores"},
+    {"--latest", "Ranks + Latest Match Score"},
+    {"--exclude-adjustments", "Ranks / Exc Adjustments"},
+    {"--omit-in-play", "Ranks / Exc Matches in Play"},
+    {"--include-missing", "Ranks / Inc Missing Pairs"},
+    {"--nbo-numbers", "Ranks + NBO Numbers"},
+    {"--tie-break", "Ranks + Tie-Break Points"},
+    {"--pair-order", "Ranks / In Pair Order "},
+    {"--win-draw", "Ranks + Matches Won/Drawn"},
+};
+const std::map<std::string, std::string, std::less<>> kMatchSwitches = {
+    {"--names", "MatchScores + Names"},
+    {"--results-only", "MatchScores / Results Only"},
+};
+
+struct ReportName {
+  std::string name;
+  ReportChoice choice;
+  const std::map<std::string, std::string, std::less<>>* switches;
+  bool ranks_values;  // --filter and --note
+};
+
+const std::vector<ReportName>& ReportNames() {
+  static const std::vector<ReportName> names = {
+      {"ranks", ReportChoice::Ranks, &kRanksSwitches, true},
+      {"matchscores", ReportChoice::MatchScores, &kMatchSwitches, false},
+      {"history", ReportChoice::History, nullptr, false},
+      {"opponents", ReportChoice::History, nullptr, false},
+  };
+  return names;
+}
+
+// Forwards every message to the command line's prompter and keeps the
+// texts, so that --json can list what was shown while a report carried on.
+class RecordingPrompter : public Prompter {
+ public:
+  explicit RecordingPrompter(Prompter& inner) : inner_(inner) {}
+  void Message(std::string_view text, Icon icon = Icon::Info) override {
+    messages_.emplace_back(text);
+    inner_.Message(text, icon);
+  }
+  Answer Ask(std::string_view text, Buttons buttons, Answer default_answer, Icon icon = Icon::Question) override {
+    return inner_.Ask(text, buttons, default_answer, icon);
+  }
+  const std::vector<std::string>& messages() const { return messages_; }
+
+ private:
+  Prompter& inner_;
+  std::vector<std::string> messages_;
+};
+
+// No screen, printer or viewer here: the path is printed instead.  Lines
+// per page, needed when a paginated report is written without --lines,
+// are those of A4 in the kind's orientation with half-inch margins and
+// Courier's line spacing (1.133 em).
+class CliReportOutput : public ReportOutput {
+ public:
+  void SetDisplayEnabled(bool) override {}
+  int LinesPerPage(const KindSettings& kind) override {
+    const double height = (kind.landscape() ? 595.0 : 842.0) - 72.0;
+    const double line = std::max(1, kind.size) * 1.133;
+    return std::max(5, static_cast<int>(std::lround(height / line)));
+  }
+  void Print(const std::filesystem::path&, const KindSettings&, double) override {}
+  void Preview(const std::filesystem::path&, const KindSettings&) override {}
+  void OpenTextViewer(const std::filesystem::path&) override {}
+  void OpenBrowser(const std::filesystem::path&) override {}
+  void OpenAssociated(const std::filesystem::path&) override {}
+  void OpenScroller(const std::filesystem::path&) override {}
+};
+
+// Runs the opponents table through the screen's run: the controller's
+// checks and file handling, with this report's own writer.
+class OpponentsRunner : public ReportRunner {
+ public:
+  explicit OpponentsRunner(EventReportRunner& runner) : runner_(runner) {}
+  bool Run(const ReportRequest& request, ReportWriter& writer) override {
+    return runner_.RunOpponents(request, writer);
+  }
+
+ private:
+  EventReportRunner& runner_;
+};
+
+// "YYYY-MM-DDTHH:MM:SS"
+std::optional<LocalTime> ParseNow(const std::string& text) {
+  LocalTime t;
+  char sep[5] = {};
+  if (text.size() != 19) return std::nullopt;
+  if (std::sscanf(text.c_str(), "%4d%c%2d%c%2d%c%2d%c%2d%c%2d", &t.year, &sep[0], &t.month, &sep[1], &t.day, &sep[2],
+                  &t.hour, &sep[3], &t.minute, &sep[4], &t.second) != 11) {
+    return std::nullopt;
+  }
+  if (sep[0] != '-' || sep[1] != '-' || sep[2] != 'T' || sep[3] != ':' || sep[4] != ':') return std::nullopt;
+  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 59 ||
+      t.year < 1 || t.hour < 0 || t.minute < 0 || t.second < 0) {
+    return std::nullopt;
+  }
+  return t;
+}
+
+std::optional<PrintTo> ParseFormat(const std::string& text) {
+  if (text == "txt") return PrintTo::Notepad;
+  if (text == "html") return PrintTo::WebTable;
+  if (text == "xls") return PrintTo::ExcelFile;
+  if (text == "csv") return PrintTo::CsvFile;
+  if (text == "pdf") return PrintTo::PdfFile;
+  return std::nullopt;
+}
+
+// The event's pair names as the screens show them.
+struct PairNamesRun {
+  explicit PairNamesRun(CliContext& ctx)
+      : players(ReadDataFiles(ctx.settings, DataPaths{ctx.data_folder}).members),
+        names(ReadNamesSettings(ctx.settings, ctx.data_folder)),
+        bcs_db(PlayerNameDatabasePath(ReadControlSoftwareSettings(ctx.settings, SharedDataFolder()))),
+        decoder(players, ctx.prompter,
+                NameOptions{names.nbo, names.nbo_input, names.proper_case,
+                            MemberListPath(names.nbo, DataPaths{ctx.data_folder}.Downloads())},
+                [this](std::string_view key) { return LookupPlayerName(bcs_db, key); }) {}
+  PlayerStore players;
+  NamesSettings names;
+  std::filesystem::path bcs_db;
+  NameDecoder decoder;
+};
+
+int RunNamed(CliContext& ctx, const ReportName& report) {
+  std::set<std::string, std::less<>> value_flags = {"--round", "--session", "--section", "--format",
+                                                     "--lines",  "--out",     "--now"};
+  if (report.ranks_values) value_flags.insert({"--filter", "--note"});
+  std::set<std::string, std::less<>> switch_flags;
+  if (report.switches) {
+    for (const auto& [flag, caption] : *report.switches) switch_flags.insert(flag);
+  }
+  const std::vector<std::string> rest(ctx.args.begin() + 1, ctx.args.end());
+  std::string error;
+  const std::optional<CalcArgs> a = ParseCalcArgs(rest, value_flags, switch_flags, error);
+  if (!a) {
+    ctx.err << "swisspairs-cli: " << error << '\n';
+    return UsageError(ctx, kUsage);
+  }
+  if (a->positional.size() != 1) return UsageError(ctx, kUsage);
+  const std::optional<int> event = ParseEventNumber(a->positional[0]);
+  if (!event) return UsageError(ctx, kUsage);
+
+  int round = 0;
+  if (const std::string* v = a->Value("--round")) {
+    const auto r = ParseIntArg(*v);
+    if (!r || *r < 0 || *r > kMaxRounds) return UsageError(ctx, kUsage);
+    round = *r;
+  }
+  std::optional<int> session;
+  if (const std::string* v = a->Value("--session")) {
+    session = ParseIntArg(*v);
+    if (!session || *session < 0) return UsageError(ctx, kUsage);
+  }
+  std::string format = "txt";
+  if (const std::string* v = a->Value("--format")) format = *v;
+  const std::optional<PrintTo> print_to = ParseFormat(format);
+  if (!print_to) return UsageError(ctx, kUsage);
+  std::optional<int> lines;
+  if (const std::string* v = a->Value("--lines")) {
+    lines = ParseIntArg(*v);
+    if (!lines || *lines < 5) {
+      ctx.err << "swisspairs-cli: --lines must be at least 5\n";
+      return kExitUsage;
+    }
+    // Written as for printing: text only.
+    if (*print_to != PrintTo::Notepad && *print_to != PrintTo::PdfFile) return UsageError(ctx, kUsage);
+  }
+  LocalTime now = SystemLocalTime();
+  if (const std::string* v = a->Value("--now")) {
+    const auto t = ParseNow(*v);
+    if (!t) return UsageError(ctx, kUsage);
+    now = *t;
+  }
+
+  EventStore store = OpenEventStore(ctx);
+  LoadedEvent ev;
+  if (!LoadEventInUse(ctx, store, *event, ev)) return kExitRefused;
+
+  PairNamesRun names_run(ctx);
+  const NameTables names = CombineNames(ev, names_run.decoder);
+  RecordingPrompter prompter(ctx.prompter);
+  EventReportInfo info(ev, &names);
+  EventReportRunner runner(ev, names, prompter,
+                           [&store](LoadedEvent& e) { return store.BackupEvent(e, e.current_event_number); });
+  OpponentsRunner opponents(runner);
+  const bool is_opponents = report.name == "opponents";
+  CliReportOutput output;
+  ReportRunController screen(info, is_opponents ? static_cast<ReportRunner&>(opponents) : runner, output, prompter,
+                             ctx.settings, DataPaths{ctx.data_folder}, [now] { return now; });
+  ReportScreenMemory memory;
+  memory.choice = report.choice;
+  memory.print_to = *print_to;
+  screen.Open(memory);
+
+  const int last_assigned = info.LastAssignedRound();
+  if (round > 0 && last_assigned >= 1 && round > last_assigned) {
+    prompter.Message("Round " + std::to_string(round) + " has not been assigned", Icon::Warning);
+    return kExitRefused;
+  }
+  screen.SetRound(round);
+  if (const std::string* v = a->Value("--section")) {
+    const auto& items = screen.SectionItems();
+    const auto it = std::find(items.begin() + 1, items.end(), *v);
+    if (it == items.end()) {
+      prompter.Message("Event " + std::to_string(*event) + " has no section " + *v, Icon::Warning);
+      return kExitRefused;
+    }
+    screen.SetSection(static_cast<int>(it - items.begin()));
+  }
+  if (session) {
+    if (*session >= static_cast<int>(screen.SessionItems().size())) {
+      prompter.Message("Event " + std::to_string(*event) + " has no session " + std::to_string(*session),
+                       Icon::Warning);
+      return kExitRefused;
+    }
+    screen.SetSession(*session);
+  }
+  if (report.switches) {
+    for (const auto& [flag, caption] : *report.switches) screen.SetBox(caption, a->Has(flag));
+  }
+  if (const std::string* v = a->Value("--filter")) screen.SetFilter(*v);
+  if (const std::string* v = a->Value("--note")) screen.SetNote(*v);
+  if (const std::string* v = a->Value("--out")) {
+    screen.SetFileOverride(*v);
+  } else if (is_opponents) {
+    const std::string ext = format == "xls" ? ".xls" : ExtensionForFileType(screen.FileTypeFor(RunButton::Display));
+    screen.SetFileOverride(DataPaths{ctx.data_folder}.Reports() /
+                           ("Opponents" + std::to_string(*event) + ext));
+  }
+
+  const std::size_t before = prompter.messages().size();
+  const RunOutcome outcome = screen.Run(RunButton::Display, lines);
+  if (!outcome.ran) return kExitRefused;
+
+  const std::string file = outcome.file.string();
+  if (!ctx.json) {
+    ctx.out << file << '\n';
+    if (*print_to == PrintTo::PdfFile) ctx.out << PdfPathFor(outcome.file).string() << '\n';
+    return kExitOk;
+  }
+  Json pages = nullptr;
+  if (lines || *print_to == PrintTo::PdfFile) pages = outcome.pages;
+  const std::vector<std::string> warnings(prompter.messages().begin() + static_cast<long>(before),
+                                          prompter.messages().end());
+  Json out = {{"report", report.name}, {"event", *event},     {"file", file},
+              {"format", format},      {"pages", pages},      {"warnings", warnings}};
+  if (*print_to == PrintTo::PdfFile) out["pdf"] = PdfPathFor(outcome.file).string();
+  ctx.out << out.dump() << '\n';
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunReportByName(CliContext& ctx) {
+  if (ctx.args.empty()) return UsageError(ctx, kUsage);
+  for (const ReportName& r : ReportNames()) {
+    if (r.name == ctx.args[0]) return RunNamed(ctx, r);
+  }
+  ctx.err << "swisspairs-cli: unknown report '" << ctx.args[0] << "'\n";
+  return UsageError(ctx, kUsage);
+}
+
+}  // namespace swisspairs::cli

@@ -1,0 +1,63 @@
+#pragma once
+// A data folder with one event made by "event create" from a description,
+// for the tests that run reports through the real swisspairs-cli.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/cli_run.h"
+#include "support/temp_folder.h"
+
+namespace swisspairs::test {
+
+class ReportWorld {
+ public:
+  // A round robin of 3 tables: 6 pairs, 5 rounds of 2 boards, VPs.
+  static constexpr const char* kRoundRobin = R"({"club_name": "Riverside BC", "event_name": "Round Robin",
+      "date": "13/12/2026", "country": "England", "event_code": 0, "scoring_method": 0,
+      "convert_to_vps": true, "boards_per_round": 2, "round_robin": true,
+      "sessions": [ { "rounds": 5, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })";
+
+  explicit ReportWorld(const std::string& description = kRoundRobin) {
+    std::filesystem::create_directories(data());
+    std::filesystem::create_directories(tmp_.path() / "shared");
+    const auto file = tmp_.path() / "event.json";
+    std::ofstream(file) << description;
+    const CliRun created = Run({"--yes", "event", "create", file.string()});
+    EXPECT_EQ(created.code, 0) << created.err;
+  }
+
+  std::filesystem::path data() const { return tmp_.path() / "data"; }
+  std::filesystem::path reports() const { return data() / "Reports"; }
+  const std::filesystem::path& home() const { return tmp_.path(); }
+
+  CliRun Run(const std::vector<std::string>& args) const {
+    return RunCli(data(), args,
+                  {"XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
+                   "SWISSPAIRS_SHARED_DATA=" + (tmp_.path() / "shared").string(), "HOME=" + tmp_.path().string()});
+  }
+
+  // Enters one table's boards (NS scores as typed) in `round`.
+  void Enter(int event, int round, int table, const std::vector<std::string>& scores) const {
+    std::vector<std::string> args = {"--yes", "scores", "enter", std::to_string(event), "--round",
+                                     std::to_string(round), "--table", std::to_string(table), "--omit-vul-check", "--"};
+    args.insert(args.end(), scores.begin(), scores.end());
+    const CliRun run = Run(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+  }
+
+  static std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  TempFolder tmp_;
+};
+
+}  // namespace swisspairs::test
