@@ -1,7 +1,6 @@
 #include "app/names_wiring.h"
 
 #include "common/data_folder.h"
-#include "players/member_list.h"
 #include "players/name_decoder.h"
 #include "players/names_controller.h"
 #include "store/player_store.h"
@@ -21,8 +20,7 @@ struct NamesParts {
         names(ReadNamesSettings(context.settings, context.state.program_folder)),
         bcs_db(PlayerNameDatabasePath(ReadControlSoftwareSettings(context.settings, SharedDataFolder()))),
         decoder(players, context.prompter,
-                NameOptions{names.nbo, names.nbo_input, names.proper_case,
-                            MemberListPath(names.nbo, DataPaths{context.state.program_folder}.Downloads())},
+                NameOptions{names.nbo, names.nbo_input, names.proper_case, context.state.member_list},
                 [this](std::string_view key) { return LookupPlayerName(bcs_db, key); }),
         controller(access, players, decoder, context.settings, names, context.prompter) {}
 

@@ -7,6 +7,7 @@
 #include "common/atomic_file.h"
 #include "common/data_folder.h"
 #include "common/error_report.h"
+#include "players/member_list.h"
 
 namespace swisspairs {
 namespace {
@@ -98,6 +99,7 @@ void MakeFolders(ProgramState& state) {
 
 void ReadSharedSettings(const SettingsStore& settings, ProgramState& state) {
   state.nbo = settings.Get("KVD", "Members", "NBO", "RVO");
+  state.member_list = MemberListPath(state.nbo, DataPaths{state.program_folder}.Downloads());
   state.colours.table = settings.Get("KVD", "Printer", "HTMTable", "#FFFFFF");
   state.colours.row = settings.Get("KVD", "Printer", "HTMRow", "#FFFFFF");
   state.colours.col = settings.Get("KVD", "Printer", "HTMCol", "#FFFFFF");

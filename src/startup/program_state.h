@@ -35,6 +35,9 @@ struct ProgramState {
   BosState bos;
   std::vector<std::string> letters;  // "A".."Z" then ""
   std::string nbo = "RVO";           // national body code
+  // The national body's member list in the data folder's Downloads; empty
+  // for a code with no list.  The names lookups read it.
+  std::filesystem::path member_list;
   HtmlColours colours;
   std::string bridge_unit = "Bridgemate";  // table-scorer unit type
 

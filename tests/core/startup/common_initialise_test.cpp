@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/error_report.h"
 #include "support/temp_folder.h"
@@ -76,6 +78,7 @@ TEST_F(CommonInitialiseTest, FreshInstallationGetsFoldersDefaultsAndEmptyPlayerD
   EXPECT_EQ(state_.letters.back(), "");
   EXPECT_EQ(state_.bridge_unit, "Bridgemate");
   EXPECT_EQ(state_.nbo, "RVO");
+  EXPECT_EQ(state_.member_list, Folder() / "Downloads" / "RVOMembersList.csv");
   EXPECT_EQ(state_.colours.move_card, "#96F5FF");
   EXPECT_FALSE(state_.bos.mode);
 }
@@ -196,6 +199,22 @@ TEST_F(CommonInitialiseTest, SettingsReadForOtherScreens) {
   EXPECT_EQ(state_.colours.row, "#112233");
   EXPECT_EQ(state_.colours.table, "#FFFFFF");
   EXPECT_EQ(state_.xml_folder, fs::path("/results/xml"));
+}
+
+TEST_F(CommonInitialiseTest, NationalBodySelectsTheMemberList) {
+  struct Case { std::string nbo; fs::path list; };
+  const std::vector<Case> cases = {
+      {"SBU", "SBUMembersList.csv"},  {"ACBL", "WBUMembersList.csv"},
+      {"FSB", "FSB-Mitglieder.csv"},  {"XYZ", ""},  // an unknown body has no list
+      {"rvo", ""},                    // the code is compared exactly
+  };
+  for (const auto& c : cases) {
+    settings_.Save("KVD", "Members", "NBO", c.nbo);
+    ProgramState state;
+    CommonInitialise(Inputs(), settings_, prompter_, state);
+    EXPECT_EQ(state.nbo, c.nbo);
+    EXPECT_EQ(state.member_list, c.list.empty() ? fs::path() : Folder() / "Downloads" / c.list) << c.nbo;
+  }
 }
 
 TEST_F(CommonInitialiseTest, FailingStepShowsErrorAndSkipsTheRest) {
