@@ -199,6 +199,7 @@ int RunDrawOrPreview(CliContext& ctx, bool preview) {
   }
   LoadedEvent& ev = run.ev;
   EventRecord& master = ev.Master().event;
+  for (const std::string& warning : CheckDrawFields(ev)) ctx.prompter.Message(warning, Icon::Warning);
 
   const bool arrears = a.arrears.value_or(master.DrawTiming == 0);
   master.DrawTiming = arrears ? 0 : -1;

@@ -6,6 +6,8 @@
 
 #include "common/prompter.h"
 #include "core/draw/draw_fixture.h"
+#include "scoring/match_results.h"
+#include "scoring/scoring_view.h"
 #include "store/numbering.h"
 
 namespace swisspairs {
@@ -382,6 +384,40 @@ TEST(SwissDraw, SecondSessionRoundIsStoredAtItsEventRound) {
   EXPECT_EQ(b.board.At(13, 1).NSPair, 0);
   EXPECT_EQ(ev.At(1).event.RoundMethod[2], 1);
   EXPECT_EQ(ev.At(2).event.LastAssignedRound, 3);
+}
+
+// Match scoring reads the movement at the event round: the second
+// session's first round, drawn into event round 3, is scored there.
+TEST(SwissDraw, SecondSessionDrawIsScoredAtItsEventRound) {
+  LoadedEvent ev = MakeDrawEvent({SectionSpec{.name = "A", .pairs = 4, .last_round = 2},
+                                  SectionSpec{.name = "B", .pairs = 4, .first_round = 3, .last_round = 4, .session = 2,
+                                              .low_board = 9}},
+                                 4);
+  GivenStandings order({4, 3, 2, 1});
+  ScriptedPrompter prompter({Answer::Yes, Answer::Yes, Answer::Yes});
+  ASSERT_TRUE(DrawRound(ev, 3, DrawOptions{}, order, prompter).ok) << ::testing::PrintToString(prompter.Texts());
+  // Boards 9..12: NS +420 at table 1 (4 against 3), +100 at table 2 (2
+  // against 1), so 4 and 1 take the tops.
+  ContractRecord& contracts = ev.At(3).contract;
+  for (int b = 9; b <= 12; ++b) {
+    contracts.At(b, 1).ScoreCode = 420;
+    contracts.At(b, 2).ScoreCode = 100;
+  }
+  ScoringEvent view = MakeScoringEvent(ev, 2);
+  ASSERT_EQ(view.sections.size(), 1u);
+  BoardScores scores(1);
+  for (int b = 9; b <= 12; ++b) scores.SetBoardMPs(view, b, 0, nullptr);
+  MatchTables tables;
+  for (int table : {1, 2}) SetMatchVPs(view, scores, 1, table, 3, MatchOptions{}, tables);
+  EXPECT_EQ(GetMovement(ev.At(3).event, 3, 2).ns_pair, 2);
+  for (int pair : {1, 2, 3, 4}) {
+    SCOPED_TRACE("pair " + std::to_string(pair));
+    EXPECT_EQ(tables.boards_played(3, pair), 4);
+  }
+  EXPECT_GT(tables.match_score(3, 4), tables.match_score(3, 3));
+  EXPECT_GT(tables.match_score(3, 1), tables.match_score(3, 2));
+  // Nothing lands at the round within the session.
+  EXPECT_EQ(tables.boards_played(1, 4), 0);
 }
 
 TEST(SwissDraw, AcrossTheFieldCutsSectionsByRank) {
