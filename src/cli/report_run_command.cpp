@@ -21,7 +21,9 @@
 #include "players/name_tables.h"
 #include "players/member_list.h"
 #include "players/names_controller.h"
+#include "common/error_report.h"
 #include "reports/event_report_runner.h"
+#include "reports/history_report.h"
 #include "reports/pdf_writer.h"
 #include "reports/report_run.h"
 #include "store/data_files.h"
@@ -300,8 +302,38 @@ int RunNamed(CliContext& ctx, const ReportName& report) {
 
 }  // namespace
 
+// report findplayer N TEXT: "Find Player" of the report screen.
+int RunFindPlayer(CliContext& ctx) {
+  if (ctx.args.size() != 3) return UsageError(ctx, kUsage);
+  const std::optional<int> event = ParseEventNumber(ctx.args[1]);
+  if (!event) return UsageError(ctx, kUsage);
+  EventStore store = OpenEventStore(ctx);
+  LoadedEvent ev;
+  if (!LoadEventInUse(ctx, store, *event, ev)) return kExitRefused;
+  PairNamesRun names_run(ctx);
+  const NameTables names = CombineNames(ev, names_run.decoder);
+  ReportContext report{ev, names, ctx.prompter, {}};
+  Ranking ranking(ctx.prompter);
+  SeatTable seats;
+  FindPlayerResult result;
+  if (!GuardOperation(ctx.prompter, "cmdFindPlayer_Click", "frmReports",
+                      [&] { result = FindPlayer(report, ctx.args[2], DataPaths{ctx.data_folder}.Reports(), ranking,
+                                                seats); },
+                      OwnerKind::Form) ||
+      !result.found) {
+    return kExitRefused;
+  }
+  if (ctx.json) {
+    ctx.out << Json{{"file", result.file.string()}, {"pairs", result.pairs}}.dump() << '\n';
+  } else {
+    ctx.out << result.file.string() << '\n';
+  }
+  return kExitOk;
+}
+
 int RunReportByName(CliContext& ctx) {
   if (ctx.args.empty()) return UsageError(ctx, kUsage);
+  if (ctx.args[0] == "findplayer") return RunFindPlayer(ctx);
   for (const ReportName& r : ReportNames()) {
     if (r.name == ctx.args[0]) return RunNamed(ctx, r);
   }

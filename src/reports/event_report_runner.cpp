@@ -6,6 +6,8 @@
 
 #include "draw/draw_state.h"
 #include "draw/swiss_draw.h"
+#include "reports/history_report.h"
+#include "reports/match_score_report.h"
 #include "reports/rank_report.h"
 #include "reports/report_layout.h"
 
@@ -145,6 +147,18 @@ bool EventReportRunner::Run(const ReportRequest& request, ReportWriter& writer) 
   switch (request.choice) {
     case ReportChoice::Ranks:
       return ReportRanks(ctx, writer, RanksFrom(request), request.now, ranking_, seats_);
+    case ReportChoice::MatchScores: {
+      MatchScoresOptions o;
+      o.session = request.session;
+      o.section = request.section;
+      o.round = request.round;
+      o.with_names = Ticked(request, "MatchScores + Names");
+      o.vps_only = Ticked(request, "MatchScores / Results Only");
+      o.line_print = request.for_printing;
+      return ReportMatchScores(ctx, writer, o, ranking_);
+    }
+    case ReportChoice::History:
+      return ReportHistory(ctx, writer, request.round, request.now, ranking_, seats_, adjustments_);
     default:
       break;
   }
@@ -156,10 +170,19 @@ bool EventReportRunner::Run(const ReportRequest& request, ReportWriter& writer) 
 }
 
 bool EventReportRunner::RunOpponents(const ReportRequest& request, ReportWriter& writer) {
-  (void)request;
-  (void)writer;
-  prompter_.Message("The Opponents report is not available yet", Icon::Warning);
-  return false;
+  ReportContext ctx{ev_, names_, prompter_, save_};
+  const EventRecord& master = ReportMaster(ev_);
+  if (writer.mode() == ReportMode::Html) {
+    writer.PrintHTMHeader("Opponents", false, TrimText(master.Country));
+    writer.Title(2, ev_.report_heading);
+  } else {
+    writer.Title(2, ev_.report_heading);
+  }
+  writer.TableStart(false);
+  PrintOpponents(ctx, writer, ranking_, request.round > 0 ? request.round : master.LastAssignedRound);
+  writer.Footer(request.now);
+  writer.PageEnd();
+  return true;
 }
 
 }  // namespace swisspairs

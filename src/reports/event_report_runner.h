@@ -14,6 +14,7 @@
 
 #include "common/prompter.h"
 #include "players/name_tables.h"
+#include "reports/history_report.h"
 #include "reports/report_context.h"
 #include "reports/report_run.h"
 #include "ranking/ranking.h"
@@ -54,6 +55,9 @@ class EventReportRunner : public ReportRunner {
   // changed note then stays in memory only.
   EventReportRunner(LoadedEvent& ev, const NameTables& names, Prompter& prompter, ReportEventSaver save = {});
 
+  // The adjustments list the history report ends with.
+  void set_adjustments_writer(AdjustmentsWriter writer) { adjustments_ = std::move(writer); }
+
   // The ranking and seat table the last report left (reports share them).
   const Ranking& ranking() const { return ranking_; }
   const SeatTable& seats() const { return seats_; }
@@ -74,6 +78,7 @@ class EventReportRunner : public ReportRunner {
   ReportEventSaver save_;
   Ranking ranking_;
   SeatTable seats_;
+  AdjustmentsWriter adjustments_;
 };
 
 }  // namespace swisspairs
