@@ -7,8 +7,21 @@ namespace swisspairs {
 
 namespace {
 
-using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS>;
+// Edges kept in a vector: the graphs are built, matched once and dropped.
+using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
+                                    boost::no_property, boost::no_property, boost::vecS>;
 using Vertex = boost::graph_traits<Graph>::vertex_descriptor;
+
+// A maximum matching into `mate`.  Any maximum matching serves: only its
+// size and the vertices some maximum matching misses are read, and both are
+// the same for all of them.  A plain greedy start leaves few augmenting
+// paths on these dense graphs and costs far less than sorting the edges by
+// degree first.
+void MaximumMatching(const Graph& g, std::vector<Vertex>& mate) {
+  boost::matching<Graph, Vertex*, boost::property_map<Graph, boost::vertex_index_t>::type,
+                  boost::edmonds_augmenting_path_finder, boost::greedy_matching, boost::no_matching_verifier>(
+      g, &mate[0], boost::get(boost::vertex_index, g));
+}
 
 // Size of a maximum matching of the pairs, leaving out vertex `skip` and
 // the edges between two pairs after it (skip = -1: none left out).
@@ -26,7 +39,7 @@ std::size_t MaxMatching(const std::vector<int>& pairs, int skip, const Completio
     }
   }
   std::vector<Vertex> mate(static_cast<std::size_t>(n));
-  boost::edmonds_maximum_cardinality_matching(g, &mate[0]);
+  MaximumMatching(g, mate);
   return boost::matching_size(g, &mate[0]);
 }
 
@@ -59,7 +72,7 @@ bool Completable(const std::vector<int>& free_pairs, const CompletionRules& rule
       if (i > 0 && !bye(i)) boost::add_edge(static_cast<std::size_t>(i), static_cast<std::size_t>(n), g);
     }
     std::vector<Vertex> mate(static_cast<std::size_t>(n + 1));
-    boost::edmonds_maximum_cardinality_matching(g, &mate[0]);
+    MaximumMatching(g, mate);
     if (2 * boost::matching_size(g, &mate[0]) != static_cast<std::size_t>(n + 1)) return false;
   }
   // Pairs listed after u must each meet a pair listed before u, so u sits at
@@ -89,7 +102,7 @@ std::vector<bool> CompletingPartners(const std::vector<int>& free_pairs, int v, 
     }
   }
   std::vector<Vertex> mate(static_cast<std::size_t>(n - 1));
-  boost::edmonds_maximum_cardinality_matching(g, &mate[0]);
+  MaximumMatching(g, mate);
   if (2 * boost::matching_size(g, &mate[0]) != static_cast<std::size_t>(n - 2)) return ok;
   // A last, failing search labels the vertices some maximum matching misses.
   boost::edmonds_augmenting_path_finder<Graph, Vertex*, boost::property_map<Graph, boost::vertex_index_t>::type>
