@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/calc_args.h"
+#include "cli/cli_names.h"
 #include "cli/cli_store.h"
 #include "cli/commands.h"
 #include "common/data_folder.h"
@@ -30,29 +31,16 @@ constexpr const char* kUsage =
     "set N --pair P [--player 1|2] [--no-proper-case] TEXT... | clear N | add-visitors N | "
     "import N FILE   (show, set, clear, add-visitors, import: [--session K] [--section NAME])";
 
-std::filesystem::path MemberList(CliContext& ctx, const std::string& nbo) {
-  return MemberListPath(nbo, DataPaths{ctx.data_folder}.Downloads());
-}
-
 // Everything a names command works with, over the data folder.
-struct NamesRun {
+struct NamesRun : CliNameDecoder {
   explicit NamesRun(CliContext& ctx)
-      : store(OpenEventStore(ctx)),
-        players(ReadDataFiles(ctx.settings, DataPaths{ctx.data_folder}).members),
-        names(ReadNamesSettings(ctx.settings, ctx.data_folder)),
-        bcs_db(PlayerNameDatabasePath(ReadControlSoftwareSettings(ctx.settings, SharedDataFolder()))),
-        decoder(players, ctx.prompter,
-                NameOptions{names.nbo, names.nbo_input, names.proper_case, MemberList(ctx, names.nbo)},
-                [this](std::string_view key) { return LookupPlayerName(bcs_db, key); }),
+      : CliNameDecoder(ctx),
+        store(OpenEventStore(ctx)),
         access(store, loaded),
         controller(access, players, decoder, ctx.settings, names, ctx.prompter) {}
 
   EventStore store;
   LoadedEvent loaded;
-  PlayerStore players;
-  NamesSettings names;
-  std::filesystem::path bcs_db;
-  NameDecoder decoder;
   StoreNamesAccess access;
   NamesController controller;
 };
@@ -81,7 +69,7 @@ int Options(CliContext& ctx, const CalcArgs& a) {
     }
   }
   NamesSettings s = ReadNamesSettings(ctx.settings, ctx.data_folder);
-  auto list = MemberList(ctx, s.nbo);
+  auto list = CliMemberList(ctx, s.nbo);
   std::error_code ec;
   Json out{{"nbo", s.nbo},
            {"nbo_input", s.nbo_input},

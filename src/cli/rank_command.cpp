@@ -1,6 +1,6 @@
 // swisspairs-cli rank N [--round R | --session S] [--exclude-adjustments]
 // [--omit-in-play] [--only P,P,...]: the ranking of an event after a round,
-// as the rank report makes it.
+// as the rank report makes it, with the pairs' names.
 
 #include <iomanip>
 #include <nlohmann/json.hpp>
@@ -8,12 +8,14 @@
 #include <set>
 #include <sstream>
 
+#include "cli/cli_names.h"
 #include "cli/cli_store.h"
 #include "cli/commands.h"
 #include "cli/event_in_use.h"
 #include "common/error_report.h"
 #include "common/rounding.h"
 #include "ranking/ranking.h"
+#include "ranking/ranking_names.h"
 #include "scoring/scoring_view.h"
 
 namespace swisspairs::cli {
@@ -90,8 +92,10 @@ std::optional<RankArgs> Parse(const std::vector<std::string>& args) {
 // A float as the decimal it stands for (7 significant digits).
 double Dec(float value) { return DecimalValue(value); }
 
-nlohmann::ordered_json PairJson(const Ranking& ranking, int position, const std::set<int>* only) {
+nlohmann::ordered_json PairJson(const Ranking& ranking, const NameTables& names, int position,
+                                const std::set<int>* only) {
   const int pair = ranking.CompRanked(position);
+  const auto [player1, player2] = names.PairPlayerNames(pair);
   const MatchTables& t = ranking.match_tables();
   auto rounds = nlohmann::ordered_json::array();
   for (int r = 1; r <= ranking.at_round(); ++r) {
@@ -109,6 +113,8 @@ nlohmann::ordered_json PairJson(const Ranking& ranking, int position, const std:
   const int rank = ranking.RankTied(pair);
   return {{"position", position},
           {"pair", pair},
+          {"player1", player1},
+          {"player2", player2},
           {"rank", rank},
           {"group_size", ranking.EqualCompRank(rank)},
           {"score", Dec(ranking.Score(pair))},
@@ -130,16 +136,23 @@ std::string Fixed2(float value) {
   return s.str();
 }
 
-void PrintText(CliContext& ctx, const Ranking& ranking, const std::set<int>* only) {
+// The pair's names as the rank report joins them; nothing when it has none.
+std::string NamesText(const NameTables& names, int pair) {
+  const auto [first, second] = names.PairPlayerNames(pair);
+  if (first.empty() && second.empty()) return "";
+  return "  " + first + " & " + second;
+}
+
+void PrintText(CliContext& ctx, const Ranking& ranking, const NameTables& names, const std::set<int>* only) {
   ctx.out << "Rankings after Round " << ranking.at_round() << '\n';
-  ctx.out << "Rank  Pair     Score\n";
+  ctx.out << "Rank  Pair     Score  Names\n";
   for (int j = 1; j <= ranking.pairs(); ++j) {
     const int pair = ranking.CompRanked(j);
     if (only && only->count(pair) == 0) continue;
     if (!only && ranking.Missing(pair)) continue;
     const int rank = ranking.RankTied(pair);
     ctx.out << std::setw(3) << rank << (ranking.EqualCompRank(rank) > 1 ? '=' : ' ') << ' ' << std::setw(5)
-            << pair << ' ' << std::setw(9) << Fixed2(ranking.Score(pair)) << '\n';
+            << pair << ' ' << std::setw(9) << Fixed2(ranking.Score(pair)) << NamesText(names, pair) << '\n';
   }
 }
 
@@ -153,7 +166,11 @@ int RunRank(CliContext& ctx) {
   if (!LoadEventInUse(ctx, store, args->event, ev)) return kExitRefused;
   const EventRecord& master = ev.Master().event;
 
+  // Each ranking loads the pairs' names as they stand.
+  CliNameDecoder name_decoder(ctx);
+  NameTables names;
   Ranking ranking(ctx.prompter);
+  LoadPairNames(ranking, name_decoder.decoder, names);
   MatchOptions options;
   options.omit_matches_in_play = args->omit_in_play;
   ranking.set_match_options(options);
@@ -183,11 +200,11 @@ int RunRank(CliContext& ctx) {
 
   const std::set<int>* only = args->only ? &*args->only : nullptr;
   if (!ctx.json) {
-    PrintText(ctx, ranking, only);
+    PrintText(ctx, ranking, names, only);
     return kExitOk;
   }
   auto list = nlohmann::ordered_json::array();
-  for (int j = 1; j <= ranking.pairs(); ++j) list.push_back(PairJson(ranking, j, only));
+  for (int j = 1; j <= ranking.pairs(); ++j) list.push_back(PairJson(ranking, names, j, only));
   nlohmann::ordered_json out = {{"event", args->event},
                                 {"low_round", ranking.low_round()},
                                 {"at_round", ranking.at_round()},

@@ -131,6 +131,59 @@ TEST(RankCli, RanksTheEnteredRounds) {
   EXPECT_NE(text.out.find("  1      6     16.00\n"), std::string::npos) << text.out;
 }
 
+TEST(RankCli, ShowsThePairsNamesAsTheyStandWhenRanked) {
+  RankWorld world;
+  world.EnterTwoRounds();
+  for (const std::vector<std::string>& args : {
+           std::vector<std::string>{"players", "add", "--first", "José", "--surname", "Muñoz", "--number", "12345"},
+           {"names", "set", "1", "--pair", "6", "12345", "ann lee"},
+           {"names", "set", "1", "--pair", "3", "--player", "2", "Zoë Brontë"},
+       }) {
+    const CliRun run = world.Run(args);
+    ASSERT_EQ(run.code, 0) << testing::PrintToString(args) << run.err;
+  }
+  struct Case { int pair; std::string player1, player2; };
+  const std::vector<Case> cases = {{6, "José Muñoz", "Ann Lee"}, {3, "", "Zoë Brontë"}, {1, "", ""}};
+  const CliRun run = world.Run({"--json", "rank", "1", "--round", "2"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const json j = json::parse(run.out);
+  for (const Case& c : cases) {
+    const json* e = Entry(j, c.pair);
+    ASSERT_NE(e, nullptr) << c.pair;
+    EXPECT_EQ((*e)["player1"], c.player1) << c.pair;
+    EXPECT_EQ((*e)["player2"], c.player2) << c.pair;
+  }
+
+  // The player's record changed since: the next ranking reads it afresh.
+  ASSERT_EQ(world.Run({"players", "update", "1", "--first", "Josep"}).code, 0);
+  const CliRun text = world.Run({"rank", "1", "--round", "2"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_NE(text.out.find("Rank  Pair     Score  Names\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("  1      6     16.00  Josep Muñoz & Ann Lee\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("  2      3     12.00   & Zoë Brontë\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("  4=     1      4.00\n"), std::string::npos) << text.out;
+}
+
+TEST(RankCli, PairsOfALaterSectionCarryTheirNames) {
+  // Sections A (3 tables: pairs 1..6) and B (pairs 7..14) under master 3;
+  // the names grid shows section B from pair 7.
+  RankWorld world(R"({"club_name": "Riverside BC", "event_name": "Two", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 0, "boards_per_round": 2,
+      "sessions": [ { "rounds": 3, "low_board": 1 } ],
+      "sections": [ { "name": "A", "tables": 3 }, { "name": "B", "tables": 4 } ] })");
+  const CliRun set = world.Run({"names", "set", "3", "--section", "B", "--pair", "7", "Ann Lee", "Bob Ray"});
+  ASSERT_EQ(set.code, 0) << set.err;
+  const CliRun run = world.Run({"--json", "rank", "3", "--round", "1"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const json j = json::parse(run.out);
+  for (int pair = 1; pair <= 14; ++pair) {
+    const json* e = Entry(j, pair);
+    ASSERT_NE(e, nullptr) << pair;
+    EXPECT_EQ((*e)["player1"], pair == 7 ? "Ann Lee" : "") << pair;
+    EXPECT_EQ((*e)["player2"], pair == 7 ? "Bob Ray" : "") << pair;
+  }
+}
+
 TEST(RankCli, OnlyRanksTheListedPairs) {
   RankWorld world;
   world.EnterTwoRounds();

@@ -4,11 +4,15 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/error_report.h"
 #include "ranking/ranking.h"
+#include "ranking/ranking_names.h"
 #include "store/numbering.h"
+#include "store/player_store.h"
+#include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
@@ -103,6 +107,45 @@ TEST(GetTotals, ScoresEachSessionAndLeavesTheMasterAsItWas) {
     EXPECT_EQ(m.Components[1], 12);
     EXPECT_TRUE(prompter.Texts().empty());
   }
+}
+
+TEST(GetTotals, LoadsThePairNamesOfTheEventItRanks) {
+  using Names = std::pair<std::string, std::string>;
+  test::TempFolder folder;
+  PlayerStore players(folder.path() / "SPMembers.dat");
+  PlayerRecord jose = InitialiseMember();
+  jose.FirstName = "José";
+  jose.Surname = "Muñoz";
+  jose.NBONumber = "12345";
+  ASSERT_EQ(players.AddMember(jose), 1);
+  ScriptedPrompter prompter;
+  NameDecoder decoder(players, prompter, NameOptions{});
+
+  LoadedEvent ev = TwoSessions();
+  ev.records[11].names.FirstPlayer[0] = "12345";
+  ev.records[11].names.SecondPlayer[0] = "Ann Lee";
+  ev.records[11].names.FirstPlayer[3] = "Zoë Brontë";
+  ev.records[12].names.FirstPlayer[0] = "Session Two";  // pairs are named in session 1
+  Ranking ranking(prompter);
+  NameTables tables;
+  LoadPairNames(ranking, decoder, tables);
+  EXPECT_EQ(tables.pair_count(), 0);
+
+  ASSERT_TRUE(ranking.GetTotals(ev, 1, 2, false));
+  EXPECT_EQ(tables.pair_count(), 4);
+  EXPECT_EQ(tables.PairPlayerNames(1), (Names{"José Muñoz", "Ann Lee"}));
+  EXPECT_EQ(tables.PairPlayerNames(4), (Names{"Zoë Brontë", ""}));
+  EXPECT_EQ(tables.PairPlayerNames(2), (Names{"", ""}));
+  EXPECT_EQ(ranking.CompRanked(1), 1);  // 1 and 4 share the lead
+  EXPECT_EQ(ranking.CompRanked(2), 4);
+
+  // A name typed and a player renamed since are in the next ranking's names.
+  ev.records[11].names.SecondPlayer[0] = "Bob Ray";
+  jose.FirstName = "Josep";
+  players.SaveMember(jose);
+  ASSERT_TRUE(ranking.GetTotals(ev, 1, 1, false));
+  EXPECT_EQ(tables.PairPlayerNames(1), (Names{"Josep Muñoz", "Bob Ray"}));
+  EXPECT_TRUE(prompter.Texts().empty());
 }
 
 TEST(GetTotals, SessionRankingCoversTheSessionOnly) {
