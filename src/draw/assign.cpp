@@ -34,7 +34,10 @@ class Search {
     for (int i = 0; i < c; ++i) free_[static_cast<std::size_t>(i)] = !in_triple_[static_cast<std::size_t>(i)];
     ns_.assign(static_cast<std::size_t>(tables_), -1);
     ew_.assign(static_cast<std::size_t>(tables_), -1);
-    if (!Completable(FreePairs(), rules_)) return Outcome::kNoCompletion;
+    // The history is fixed for the attempt: one graph serves every check.
+    CompletionGraph graph(list_, rules_);
+    graph_ = &graph;
+    if (!graph.Completable(free_)) return Outcome::kNoCompletion;
     // The jumps below rely on a failed search clearing every mark it
     // leaves; marks carried from an earlier attempt break that, so such an
     // attempt searches plainly under the step budget.
@@ -59,30 +62,21 @@ class Search {
       } else if (v >= 0) {
         // With an even number free, one matching names every opponent that
         // leaves a completion; with a bye to come each is checked alone.
-        std::vector<bool> partner;
-        std::vector<int> position;  // list position -> index among the free pairs
-        if (choose_checked) {
-          const std::vector<int> free_pairs = FreePairs();
-          if (free_pairs.size() % 2 == 0) {
-            position.assign(list_.size(), -1);
-            int k = 0;
-            for (std::size_t i = 0; i < list_.size(); ++i) {
-              if (free_[i]) position[i] = k++;
-            }
-            ++steps_;
-            partner = CompletingPartners(free_pairs, position[static_cast<std::size_t>(v)], rules_);
-          }
+        std::vector<bool> partner;  // by list position
+        if (choose_checked && std::count(free_.begin(), free_.end(), true) % 2 == 0) {
+          ++steps_;
+          partner = graph.CompletingPartners(free_, v);
         }
         for (int w = v + 1; w < static_cast<int>(list_.size()); ++w) {
           if (!Allowed(j, v, w)) continue;
           if (choose_checked) {
             bool ok = false;
             if (!partner.empty()) {
-              ok = partner[static_cast<std::size_t>(position[static_cast<std::size_t>(w)])];
+              ok = partner[static_cast<std::size_t>(w)];
             } else {
               ++steps_;
               free_[static_cast<std::size_t>(v)] = free_[static_cast<std::size_t>(w)] = false;
-              ok = Completable(FreePairs(), rules_);
+              ok = graph.Completable(free_);
               free_[static_cast<std::size_t>(v)] = free_[static_cast<std::size_t>(w)] = true;
             }
             if (!ok) {
@@ -171,13 +165,6 @@ class Search {
     if (w >= 0) free_[static_cast<std::size_t>(w)] = true;
     ns_[static_cast<std::size_t>(j)] = ew_[static_cast<std::size_t>(j)] = -1;
   }
-  std::vector<int> FreePairs() const {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < free_.size(); ++i) {
-      if (free_[i]) out.push_back(list_[i]);
-    }
-    return out;
-  }
   // Whether the pairs free before table k was filled (tables 0..k-1 as
   // they stand) can be completed.
   bool CompletableBefore(int k) {
@@ -187,11 +174,9 @@ class Search {
       if (ns(t) >= 0) taken[static_cast<std::size_t>(ns(t))] = true;
       if (ew(t) >= 0) taken[static_cast<std::size_t>(ew(t))] = true;
     }
-    std::vector<int> pairs;
-    for (std::size_t i = 0; i < list_.size(); ++i) {
-      if (!in_triple_[i] && !taken[i]) pairs.push_back(list_[i]);
-    }
-    return Completable(pairs, rules_);
+    std::vector<bool> pairs(list_.size(), false);
+    for (std::size_t i = 0; i < list_.size(); ++i) pairs[i] = !in_triple_[i] && !taken[i];
+    return graph_->Completable(pairs);
   }
 
   const std::vector<int>& list_;
@@ -205,6 +190,7 @@ class Search {
   CompletionRules rules_;
   std::vector<bool> free_;
   std::vector<int> ns_, ew_;
+  CompletionGraph* graph_ = nullptr;  // the current attempt's, during Run
 };
 
 std::string SectionOf(const TableList& tables, int running) { return tables.At(running).section; }

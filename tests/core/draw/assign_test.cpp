@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -201,6 +202,96 @@ TEST(Completion, PartnersFromOneMatchingAgreeWithCheckingEachOpponent) {
   }
   EXPECT_GT(agreed, 1000);
   EXPECT_GT(usable, 300);
+}
+
+// Brute force: can `verts` (list positions) be paired off, each pair allowed?
+bool PairsOff(std::vector<int> verts, const std::function<bool(int, int)>& allowed) {
+  if (verts.empty()) return true;
+  const int a = verts.front();
+  for (std::size_t k = 1; k < verts.size(); ++k) {
+    if (!allowed(a, verts[k])) continue;
+    std::vector<int> rest;
+    for (std::size_t i = 1; i < verts.size(); ++i) {
+      if (i != k) rest.push_back(verts[i]);
+    }
+    if (PairsOff(rest, allowed)) return true;
+  }
+  return false;
+}
+
+// The completion rule spelled out by brute force over list positions.
+bool CompletableByHand(const std::vector<int>& list, const std::vector<bool>& free, const CompletionRules& rules) {
+  std::vector<int> f;
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    if (free[static_cast<std::size_t>(i)]) f.push_back(i);
+  }
+  const auto meet = [&](int a, int b) {
+    return MayMeet(rules, list[static_cast<std::size_t>(a)], list[static_cast<std::size_t>(b)]);
+  };
+  if (f.size() % 2 == 0) return PairsOff(f, meet);
+  for (std::size_t k = f.size() == 1 ? 0 : 1; k < f.size(); ++k) {
+    const int u = f[k];
+    if (rules.history->HadBye(list[static_cast<std::size_t>(u)])) continue;
+    std::vector<int> rest = f;
+    rest.erase(rest.begin() + static_cast<long>(k));
+    if (PairsOff(rest, [&](int a, int b) { return meet(a, b) && (a < u || b < u); })) return true;
+  }
+  return false;
+}
+
+// One graph answers a long run of checks over changing free sets, each
+// started from the matching of the check before; every answer must be the
+// one worked out afresh by hand.
+TEST(Completion, SeededChecksAgreeWithBruteForce) {
+  std::mt19937 rng(11);
+  int checks = 0, completable = 0, partners = 0;
+  for (int round = 0; round < 150; ++round) {
+    const int n = 4 + static_cast<int>(rng() % 9);
+    DrawHistory history;
+    const int density = static_cast<int>(rng() % 70);
+    for (int a = 1; a <= n; ++a) {
+      for (int b = a + 1; b <= n; ++b) {
+        if (static_cast<int>(rng() % 100) < density) history.SetMet(a, b);
+      }
+      if (rng() % 4 == 0) history.SetBye(a);
+    }
+    std::vector<int> list(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) list[static_cast<std::size_t>(i)] = i + 1;
+    std::shuffle(list.begin(), list.end(), rng);
+    const CompletionRules rules{&history, false, rng() % 4 == 0};
+    CompletionGraph graph(list, rules);
+    std::vector<bool> free(static_cast<std::size_t>(n), true);
+    for (int step = 0; step < 30; ++step) {
+      // Take or give back one or two pairs, as seating and releasing do.
+      for (int flips = 1 + static_cast<int>(rng() % 2); flips > 0; --flips) {
+        const std::size_t i = rng() % static_cast<std::size_t>(n);
+        free[i] = !free[i];
+      }
+      const bool expected = CompletableByHand(list, free, rules);
+      ASSERT_EQ(graph.Completable(free), expected) << "round " << round << " step " << step;
+      ++checks;
+      completable += expected;
+      const int count = static_cast<int>(std::count(free.begin(), free.end(), true));
+      if (count % 2 != 0 || count == 0 || !expected) continue;
+      int v = static_cast<int>(rng() % static_cast<unsigned>(n));
+      while (!free[static_cast<std::size_t>(v)]) v = (v + 1) % n;
+      const std::vector<bool> answer = graph.CompletingPartners(free, v);
+      for (int w = 0; w < n; ++w) {
+        bool want = false;
+        if (w != v && free[static_cast<std::size_t>(w)] &&
+            MayMeet(rules, list[static_cast<std::size_t>(v)], list[static_cast<std::size_t>(w)])) {
+          std::vector<bool> rest = free;
+          rest[static_cast<std::size_t>(v)] = rest[static_cast<std::size_t>(w)] = false;
+          want = CompletableByHand(list, rest, rules);
+        }
+        ASSERT_EQ(answer[static_cast<std::size_t>(w)], want) << "round " << round << " step " << step << " w " << w;
+        partners += want;
+      }
+    }
+  }
+  EXPECT_GT(checks, 4000);
+  EXPECT_GT(completable, 800);
+  EXPECT_GT(partners, 500);
 }
 
 // ---- The checked search against the plain one ---------------------------------
