@@ -94,13 +94,22 @@ class MatchPrinter {
     const int per_round = std::clamp<int>(rec.BoardsPerRound, 0, kMaxBoards);
 
     w_.PrintHeader(MakeHeaderScope(master_, o_.session, TrimText(rec.SectionName)));
-    w_.Caption("ROUND " + AlignLeft(std::to_string(round), 2));
-    w_.EndLine();
     const float top = master_.InSections ? scores.SectionTop(s) : scores.top();
-    if (method == 0 || method == 1) {
-      w_.Title(4, "  Top = " + FormatShortest(top) + "  Max = " + FormatShortest(top * static_cast<float>(per_round)));
+    const std::string caption = "ROUND " + AlignLeft(std::to_string(round), 2);
+    const std::string top_line =
+        "  Top = " + FormatShortest(top) + "  Max = " + FormatShortest(top * static_cast<float>(per_round));
+    const bool pairs_method = method == 0 || method == 1;
+    if (w_.mode() == ReportMode::Html) {
+      // The caption belongs inside its table, the heading before it.
+      if (pairs_method) w_.Title(4, top_line);
+      w_.TableStart(false);
+      w_.Caption(caption);
+      w_.EndLine();
+    } else {
+      w_.Caption(caption);
+      w_.EndLine();
+      if (pairs_method) w_.Title(4, top_line);
     }
-    w_.TableStart(false);
 
     // Match adjustments of the round, by pair.
     std::map<int, float> adjust;
@@ -267,15 +276,17 @@ class MatchPrinter {
 
     if (ew != 0) {
       w_.StartRow(w_.style().row_colour);
-      w_.DataCentre(" " + AlignRight(std::to_string(ew), 4) + "     " + BoardUnit(master_) + "   ");
+      w_.DataCentre(" " + AlignRight(std::to_string(ew), 4) + "     ");
+      w_.DataLeft(BoardUnit(master_) + "   ");
       for (const int b : boards) {
         const BoardEntry& seats = sec.boards->At(b, t);
         const std::int16_t code = sec.contracts->At(b, t).ScoreCode;
         std::string text = "--";
         if ((seats.NSPair != 0 || seats.EWPair != 0) && !ScoreCode(code).IsNotEntered()) {
-          // The table's NS pair's figure; "A" when it held the EW cards.
-          const bool switched = ns != 0 && seats.NSPair != ns;
-          const float v = switched ? scores.EW(s, b, t) : scores.NS(s, b, t);
+          // The EW pair's own figure, so the line adds up to its total;
+          // "A" when it held the NS cards.
+          const bool switched = seats.EWPair != ew;
+          const float v = switched ? scores.NS(s, b, t) : scores.EW(s, b, t);
           text = (switched ? "A" : "") + FormatDecimals(v, 2);
         }
         w_.DataCentre(AlignRight(text, 7));

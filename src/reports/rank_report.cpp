@@ -216,7 +216,8 @@ class RankTablePrinter {
     }
     const char* names = field == Field::NSHalf ? " NS-Names" : field == Field::EWHalf ? " EW-Names" : " Names   ";
     cols.push_back({std::string(names) + std::string(37, ' '), true, [this](int p) {
-                      return AlignLeft(CutTo(PairNamesText(ctx_.names, p), 44), 44) + " ";
+                      // A blank first, so the names stand under their heading.
+                      return " " + AlignLeft(CutTo(PairNamesText(ctx_.names, p), 44), 44) + " ";
                     }});
     if (ranking_.carry_forward_present()) {
       cols.push_back({ScoreHeading(master_), false, [this](int p) { return Six(ranking_.PairTotal(p)); }});
@@ -248,7 +249,8 @@ class RankTablePrinter {
                           text = fmt::format("{} {} {}", s.direction(), CutTo(UpperText(s.section_name), 7), s.table);
                           if (s.second_table != 0) text += fmt::format("/{}", s.second_table);
                         }
-                        return AlignLeft(text, 15) + "  ";
+                        // The two blanks first, as in the heading.
+                        return "  " + AlignLeft(text, 15);
                       }});
     }
     if (o_.swiss_points) {

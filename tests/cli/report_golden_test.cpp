@@ -1,0 +1,184 @@
+// Golden files of the rank, match-score, history and opponents reports, made
+// by the real swisspairs-cli on small events and compared byte for byte
+// (Windows-1252, trailing blanks included).  SP_UPDATE_GOLDEN=1 rewrites
+// them instead; a rewritten file is read line by line before it is kept.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli/report_world.h"
+
+namespace swisspairs {
+namespace {
+
+using test::CliRun;
+using test::ReportWorld;
+
+const std::filesystem::path kGolden = std::filesystem::path(SP_TEST_DATA_DIR) / "reports";
+constexpr const char* kNow = "2026-12-13T14:22:33";
+
+// Runs `report ARGS... --out FILE --now ...` and compares FILE with the
+// golden file of the same name.
+void ExpectGolden(const ReportWorld& world, const std::string& name, std::vector<std::string> args) {
+  const std::filesystem::path out = world.home() / name;
+  args.insert(args.begin(), "report");
+  args.insert(args.end(), {"--out", out.string(), "--now", kNow});
+  const CliRun run = world.Run(args);
+  ASSERT_EQ(run.code, 0) << name << ": " << run.err;
+  const std::string got = ReportWorld::Slurp(out);
+  const std::filesystem::path golden = kGolden / name;
+  if (std::getenv("SP_UPDATE_GOLDEN") != nullptr) {
+    std::filesystem::create_directories(kGolden);
+    std::ofstream(golden, std::ios::binary) << got;
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
+  EXPECT_EQ(got, ReportWorld::Slurp(golden)) << name;
+}
+
+void Names(const ReportWorld& w, int event, int pair, const std::string& first, const std::string& second) {
+  for (const auto& [player, name] : {std::pair{"1", first}, std::pair{"2", second}}) {
+    const CliRun run = w.Run({"names", "set", std::to_string(event), "--pair", std::to_string(pair), "--player",
+                              player, name});
+    ASSERT_EQ(run.code, 0) << run.err;
+  }
+}
+
+// Round robin of 3 tables with named pairs (accents included), staff and
+// two rounds of results: 6 beats 1, 5 beats 2, 4-3 drawn; then 6 beats 2,
+// 3 beats 1 narrowly, 5-4 drawn.
+class RoundRobinGolden : public ::testing::Test {
+ protected:
+  static constexpr const char* kEvent = R"({"club_name": "Riverside BC", "event_name": "Round Robin",
+      "date": "13/12/2026", "country": "England", "event_code": 0, "scoring_method": 0,
+      "convert_to_vps": true, "boards_per_round": 2, "round_robin": true,
+      "director": "Ann Dir", "scorer": "Sam <Scorer>",
+      "sessions": [ { "rounds": 5, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })";
+  RoundRobinGolden() : world_(kEvent) {}
+  void SetUp() override {
+    Names(world_, 1, 1, "Ann Smith", "Bob Jones");
+    Names(world_, 1, 2, "Cy Young", "Di Prince");
+    Names(world_, 1, 3, "José Núñez", "Zoë Ångström");
+    Names(world_, 1, 4, "Ed Brown", "Flo Green");
+    Names(world_, 1, 5, "Gus White", "Hal Black");
+    Names(world_, 1, 6, "Ida Grey", "Jo Stone");
+    // Round 1: 6-1, 5-2, 4-3; round 2: 6-2, 1-3, 5-4 (NS first).
+    world_.Enter(1, 1, 1, {"420", "140"});
+    world_.Enter(1, 1, 2, {"-100", "-620"});
+    world_.Enter(1, 1, 3, {"110", "-110"});
+    world_.Enter(1, 2, 1, {"600", "-50"});
+    world_.Enter(1, 2, 2, {"-120", "100"});
+    world_.Enter(1, 2, 3, {"170", "-170"});
+  }
+  ReportWorld world_;
+};
+
+TEST_F(RoundRobinGolden, Ranks) {
+  const std::vector<std::string> all = {"ranks", "1", "--round", "2", "--tie-break", "--win-draw", "--match-scores",
+                                        "--boards", "--assigns", "--note", "Thanks & welcome"};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> a = all;
+    a.insert(a.end(), extra.begin(), extra.end());
+    return a;
+  };
+  ExpectGolden(world_, "ranks_rr.txt", all);
+  ExpectGolden(world_, "ranks_rr_print.txt", with({"--lines", "60"}));
+  ExpectGolden(world_, "ranks_rr.htm", with({"--format", "html"}));
+  ExpectGolden(world_, "ranks_rr.csv", with({"--format", "csv"}));
+  ExpectGolden(world_, "ranks_rr_latest.txt", {"ranks", "1", "--round", "1", "--latest", "--pair-order"});
+}
+
+TEST_F(RoundRobinGolden, MatchScores) {
+  ExpectGolden(world_, "matchscores_rr.txt", {"matchscores", "1", "--round", "2", "--names"});
+  ExpectGolden(world_, "matchscores_rr_print.txt", {"matchscores", "1", "--round", "2", "--lines", "40"});
+  ExpectGolden(world_, "matchscores_rr.htm", {"matchscores", "1", "--round", "2", "--format", "html"});
+  ExpectGolden(world_, "matchscores_rr.csv", {"matchscores", "1", "--round", "1", "--format", "csv"});
+  ExpectGolden(world_, "matchscores_rr_results.txt", {"matchscores", "1", "--round", "1", "--results-only"});
+}
+
+TEST_F(RoundRobinGolden, HistoryAndOpponents) {
+  ExpectGolden(world_, "history_rr.txt", {"history", "1", "--round", "2"});
+  ExpectGolden(world_, "history_rr_print.txt", {"history", "1", "--round", "2", "--lines", "60"});
+  ExpectGolden(world_, "history_rr.htm", {"history", "1", "--round", "2", "--format", "html"});
+  ExpectGolden(world_, "history_rr.csv", {"history", "1", "--round", "2", "--format", "csv"});
+  ExpectGolden(world_, "opponents_rr.txt", {"opponents", "1", "--round", "2"});
+  ExpectGolden(world_, "opponents_rr.htm", {"opponents", "1", "--round", "2", "--format", "html"});
+}
+
+// Two sections drawn across the field with three pairs missing, so one
+// pair of section B sits out.
+TEST(ReportGolden, TwoSectionsWithASitOut) {
+  ReportWorld world(R"({"club_name": "Riverside BC", "event_name": "Two Sections", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": true,
+      "within_sections": true, "boards_per_round": 2, "round_robin": false,
+      "sessions": [ { "rounds": 4, "low_board": 1 } ],
+      "sections": [ { "name": "A", "tables": 4 }, { "name": "B", "tables": 3 } ] })");
+  ASSERT_EQ(world.Run({"--yes", "missing", "3", "--add", "8", "--add", "13", "--add", "14"}).code, 0);
+  ASSERT_EQ(world.Run({"--yes", "draw", "3", "--no-triple"}).code, 0);
+  for (int t = 1; t <= 4; ++t) {
+    ASSERT_EQ(world.Run({"--yes", "scores", "enter", "3", "--round", "1", "--section", "1", "--table",
+                         std::to_string(t), "--omit-vul-check", "--", t % 2 ? "100" : "-200", "-100"})
+                  .code,
+              0);
+  }
+  ExpectGolden(world, "ranks_2s.txt", {"ranks", "3", "--round", "1", "--latest"});
+  ExpectGolden(world, "ranks_2s_b.txt", {"ranks", "3", "--round", "1", "--section", "B"});
+  ExpectGolden(world, "matchscores_2s.txt", {"matchscores", "3", "--round", "1"});
+}
+
+// Odd pairs and even pairs ranked apart.
+TEST(ReportGolden, SplitField) {
+  ReportWorld world(R"({"club_name": "Riverside BC", "event_name": "Split", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": true,
+      "split_field": true, "boards_per_round": 2, "round_robin": true,
+      "sessions": [ { "rounds": 5, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })");
+  world.Enter(1, 1, 1, {"420", "140"});
+  world.Enter(1, 1, 2, {"-100", "-620"});
+  world.Enter(1, 1, 3, {"110", "-110"});
+  ExpectGolden(world, "ranks_split.txt", {"ranks", "1", "--round", "1"});
+}
+
+// Two sessions of two rounds each (master 3 over sections 1 and 2), drawn
+// round by round; three rounds played.
+TEST(ReportGolden, MultiSession) {
+  ReportWorld world(R"({"club_name": "Riverside BC", "event_name": "Two Sessions", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": true,
+      "boards_per_round": 2, "round_robin": false,
+      "sessions": [ { "rounds": 2, "low_board": 1 }, { "rounds": 2, "low_board": 5 } ],
+      "sections": [ { "name": "A", "tables": 3 } ] })");
+  const char* ns[] = {"420", "-100", "-620"};
+  for (int round = 1; round <= 3; ++round) {
+    const CliRun drawn = world.Run({"--yes", "draw", "3"});
+    ASSERT_EQ(drawn.code, 0) << drawn.err;
+    for (int t = 1; t <= 3; ++t) {
+      const int session = round <= 2 ? 1 : 2;
+      const CliRun run = world.Run({"--yes", "scores", "enter", "3", "--session", std::to_string(session),
+                                    "--round", std::to_string(round), "--table", std::to_string(t),
+                                    "--omit-vul-check", "--", ns[t - 1], "110"});
+      ASSERT_EQ(run.code, 0) << run.err << run.out;
+    }
+  }
+  ExpectGolden(world, "ranks_ms_sessions.txt", {"ranks", "3", "--round", "3", "--all-sessions"});
+  ExpectGolden(world, "ranks_ms_cf.txt", {"ranks", "3", "--round", "3", "--session-cf"});
+  ExpectGolden(world, "ranks_ms_session2.txt", {"ranks", "3", "--session", "2", "--match-scores"});
+}
+
+// Butler: each table shows the boards' datums.
+TEST(ReportGolden, ButlerDatum) {
+  ReportWorld world(R"({"club_name": "Riverside BC", "event_name": "Butler", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 2, "convert_to_vps": false,
+      "boards_per_round": 2, "round_robin": true,
+      "sessions": [ { "rounds": 5, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })");
+  world.Enter(1, 1, 1, {"420", "140"});
+  world.Enter(1, 1, 2, {"-100", "-620"});
+  world.Enter(1, 1, 3, {"110", "-110"});
+  ExpectGolden(world, "matchscores_butler.txt", {"matchscores", "1", "--round", "1"});
+  ExpectGolden(world, "ranks_butler.txt", {"ranks", "1", "--round", "1", "--latest"});
+}
+
+}  // namespace
+}  // namespace swisspairs
