@@ -11,6 +11,7 @@
 #include "ui/scoring/datum_screen.h"
 #include "ui/scoring/scores_screen.h"
 #include "ui/common/window_size.h"
+#include "ui/reports/grid_export_channels.h"
 #include "ui/events/event_list_screen.h"
 
 namespace swisspairs::app {
@@ -69,6 +70,9 @@ void OpenDatumScreen(ui::DetailsScreen* owner, AppContext& context, DetailsEvent
       [&details, event] { details.LoadEvent(event); }, owner);
   screen->setAttribute(Qt::WA_DeleteOnClose);
   ui::RememberWindowSize(*screen, context.settings);
+  screen->SetGridWindowSetUp([&context](ui::GridWindow& window) {
+    ui::EnableGridExport(window, context.settings, DataPaths{context.state.program_folder});
+  });
   QObject::connect(screen, &ui::DatumScreen::datumsStored, owner,
                    [owner] { owner->SetPresetDatums(true); });
   screen->open();
@@ -122,6 +126,9 @@ void RegisterScoreEntry(Navigator& navigator, EventServices& services, const Sco
     AppContext& context = nav.context();
     auto* screen = new ui::ScoresScreen(services.session->score_entry(), tables, context.prompter, context.settings,
                                         &services.session->score_memory());
+    screen->SetGridWindowSetUp([&context](ui::GridWindow& window) {
+      ui::EnableGridExport(window, context.settings, DataPaths{context.state.program_folder});
+    });
     QObject::connect(screen, &ui::ScoresScreen::returnRequested, &nav, [&nav] { nav.Show(ScreenId::kEventMenu); });
     return screen;
   });

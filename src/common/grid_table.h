@@ -30,6 +30,16 @@ struct GridTable {
   }
   bool Merged(std::size_t row) const { return row < merged_rows.size() && merged_rows[row]; }
   bool Bold(std::size_t row) const { return row < bold_rows.size() && bold_rows[row]; }
+  // The data rows under the column headings: with a merged (title) heading
+  // row the first data row holds the headings and the rows start at 1.
+  std::size_t FirstSortableRow() const { return heading_merged ? 1 : 0; }
 };
+
+// Sorts rows[first..] by the cells of `column`, keeping each row's merged
+// and bold marks with it.  Cells that both read as numbers compare as
+// numbers, numbers before texts; texts compare ignoring case; equal cells
+// keep their order.  A column outside the table or a `first` past the end
+// changes nothing.
+void SortGridRows(GridTable& table, std::size_t first, std::size_t column, bool descending);
 
 }  // namespace swisspairs

@@ -1,6 +1,8 @@
 // The grid print window shows a table as given and prints it over pages.
 
+#include <QHeaderView>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <fstream>
 #include <QTableView>
@@ -8,6 +10,20 @@
 
 #include "support/temp_folder.h"
 #include "ui/common/grid_window.h"
+#include "ui/common/text_viewer.h"
+#include "ui/reports/grid_export_channels.h"
+
+#include <QDesktopServices>
+#include <QPlainTextEdit>
+
+// Takes the URLs the program hands to the desktop instead of opening them.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QStringList files;
+ public Q_SLOTS:
+  void open(const QUrl& url) { files << QFileInfo(url.toLocalFile()).fileName(); }
+};
 
 using swisspairs::GridTable;
 using swisspairs::ui::GridWindow;
@@ -61,8 +77,8 @@ class GridWindowTest : public QObject {
     table.alignment = {swisspairs::GridAlign::Left, swisspairs::GridAlign::Right};
     auto* window = new GridWindow(table);
     std::vector<std::string> opened;
-    window->EnableExport(folder.path() / "Reports", {}, [&](const std::filesystem::path& f) {
-      opened.push_back(f.filename().string());
+    window->EnableExport(folder.path() / "Reports", {}, [&](const QString& button, const std::filesystem::path& f) {
+      opened.push_back(button.toStdString() + " " + f.filename().string());
     });
     const std::vector<std::pair<QString, std::string>> buttons = {
         {QStringLiteral("CSV File"), "Datums.csv"},  {QStringLiteral("Web Table"), "Datums.htm"},
@@ -76,7 +92,7 @@ class GridWindowTest : public QObject {
       }
       QVERIFY2(b, qPrintable(caption));
       b->click();
-      QCOMPARE(opened.back(), file);
+      QCOMPARE(opened.back(), caption.toStdString() + " " + file);
     }
     std::ifstream csv(folder.path() / "Reports" / "Datums.csv", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(csv), std::istreambuf_iterator<char>()};
@@ -89,8 +105,120 @@ class GridWindowTest : public QObject {
       if (p->text() == QStringLiteral("+ FontSize")) p->click();
     }
     QCOMPARE(window->view()->font().pointSize(), before + 1);
+    const int fitted = window->view()->columnWidth(1);
+    window->button(QStringLiteral("- FontSize"))->click();
+    window->button(QStringLiteral("- FontSize"))->click();
+    QCOMPARE(window->view()->font().pointSize(), before - 1);
+    QTRY_VERIFY(window->view()->columnWidth(1) < fitted);  // the columns fit the smaller font
+    QVERIFY(window->button(QStringLiteral("Printer ")));
+    QVERIFY(!window->button(QStringLiteral("Print")));
     window->grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "grid_export.png").string()));
     delete window;
+  }
+
+  // The program's export window: files in the reports folder in the HTML
+  // settings' colours; the text file in the viewer at the grid's size, web
+  // pages in the browser, the rest in their programs.
+  void ProgramExportWindowOpensEachFileByKind() {
+    swisspairs::test::TempFolder folder;
+    swisspairs::SettingsStore settings(folder.path() / "settings");
+    settings.Save("KVD", "Printer", "HTMCol", "#ABCDEF");
+    UrlRecorder urls;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+    GridTable table{"Session 1", "Datums", {"Board", "NS Datum"}, {{"1", "420"}, {"2", "-50"}}};
+    auto* window = new GridWindow(table);
+    swisspairs::ui::EnableGridExport(*window, settings, swisspairs::DataPaths{folder.path()});
+    QFont f = window->view()->font();
+    f.setPointSize(13);
+    window->view()->setFont(f);
+    for (const char* caption : {"CSV File", "Web Table", "Web Text", "Excel File", "PDF", "Text File"})
+      window->button(QString::fromLatin1(caption))->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(urls.files, (QStringList{"Datums.csv", "Datums.htm", "Datums.txt", "Datums.xls", "Datums.pdf"}));
+    auto* viewer = window->findChild<swisspairs::ui::TextViewer*>();
+    QVERIFY(viewer);
+    QCOMPARE(viewer->editor()->font().pointSize(), 13);
+    QVERIFY(viewer->text().startsWith(QStringLiteral("Board  NS Datum\n")));
+    std::ifstream htm(folder.path() / "Reports" / "Datums.htm", std::ios::binary);
+    const std::string page{std::istreambuf_iterator<char>(htm), std::istreambuf_iterator<char>()};
+    QVERIFY(page.find("tr.odd {background-color:#ABCDEF}") != std::string::npos);
+    delete window;
+  }
+
+  // The headings sort the rows below them, ascending then descending; under
+  // a merged title the first data row holds the headings and stays put.
+  void HeadingClicksSortTheRowsBelow() {
+    swisspairs::test::TempFolder folder;
+    GridTable plain{"Scores", "Scores", {"Pair", "Score"}, {{"2", "10"}, {"10", "9.5"}, {"1", "10"}}};
+    GridTable titled{"Scores", "Scores", {"Session 1", "Session 1"}, {{"Pair", "Score"}, {"2", "10"}, {"10", "9.5"}}};
+    titled.heading_merged = true;
+    GridWindow a(plain);
+    GridWindow b(titled);
+    for (GridWindow* w : {&a, &b}) w->EnableExport(folder.path(), {}, {});
+    auto column = [](GridWindow& w, int c) {
+      QStringList cells;
+      for (int r = 0; r < w.model()->rowCount(); ++r) cells << w.model()->index(r, c).data().toString();
+      return cells;
+    };
+    a.view()->horizontalHeader()->sectionClicked(0);
+    QCOMPARE(column(a, 0), (QStringList{"1", "2", "10"}));
+    a.view()->horizontalHeader()->sectionClicked(0);
+    QCOMPARE(column(a, 0), (QStringList{"10", "2", "1"}));
+    a.view()->horizontalHeader()->sectionClicked(1);  // ascending again; equal scores keep their order
+    QCOMPARE(column(a, 0), (QStringList{"10", "2", "1"}));
+    QCOMPARE(a.table().rows[0][0], std::string("10"));  // exports follow the order shown
+
+    b.view()->horizontalHeader()->sectionClicked(0);  // the title does not sort
+    QCOMPARE(column(b, 0), (QStringList{"Pair", "2", "10"}));
+    b.view()->clicked(b.model()->index(1, 0));  // nor does a data row
+    QCOMPARE(column(b, 0), (QStringList{"Pair", "2", "10"}));
+    b.view()->clicked(b.model()->index(0, 0));
+    QCOMPARE(column(b, 0), (QStringList{"Pair", "2", "10"}));
+    b.view()->clicked(b.model()->index(0, 0));
+    QCOMPARE(column(b, 0), (QStringList{"Pair", "10", "2"}));
+  }
+
+  void ShowsMergedRowsBoldHeadsAndAlignment() {
+    GridTable t{"Datums", "Datums", {"Board", "Datum", "Note"}, {{"Section A", "Section A", "Section A"},
+                                                                  {"1", "420", "x"}, {"Total", "", ""}}};
+    t.merged_rows = {true, false, false};
+    t.bold_rows = {false, false, true};
+    t.alignment = {swisspairs::GridAlign::Left, swisspairs::GridAlign::Right};
+    GridWindow w(t);
+    QCOMPARE(w.view()->columnSpan(0, 0), 3);
+    QCOMPARE(w.view()->columnSpan(1, 0), 1);
+    QVERIFY(w.model()->item(2, 0)->font().bold());
+    QVERIFY(!w.model()->item(1, 0)->font().bold());
+    QCOMPARE(w.model()->item(1, 1)->textAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+  }
+
+  // "Grid Print" asks first (No prints nothing) and prints the rows in the
+  // order and font shown; with no printer installed, to an A4 PDF.
+  void GridPrintAsksThenPrintsAsShown() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed");
+    swisspairs::test::TempFolder folder;
+    GridTable t{"Scores", "Scores", {"Pair", "Name"}, {}};
+    for (int i = 1; i <= 150; ++i) t.rows.push_back({std::to_string(i), "Pair " + std::to_string(i)});
+    GridWindow w(t);
+    swisspairs::ScriptedPrompter prompter({swisspairs::Answer::No, swisspairs::Answer::Yes, swisspairs::Answer::Yes});
+    w.set_prompter(&prompter);
+    w.EnableExport(folder.path(), {}, {});
+    const auto pdf = folder.path() / "ScoresGrid.pdf";
+    QCOMPARE(w.gridPrint(), 0);
+    QCOMPARE(prompter.entries().at(0).text, std::string("LinePrint grid as shown above?"));
+    QCOMPARE(prompter.entries().at(0).default_answer, swisspairs::Answer::No);
+    QVERIFY(!std::filesystem::exists(pdf));
+    QFont small = w.view()->font();
+    small.setPointSize(8);
+    w.view()->setFont(small);
+    const int small_pages = w.gridPrint();
+    QVERIFY(std::filesystem::exists(pdf));
+    QFont big = small;
+    big.setPointSize(16);
+    w.view()->setFont(big);
+    const int big_pages = w.gridPrint();
+    QVERIFY2(small_pages >= 1 && big_pages > small_pages,
+             qPrintable(QStringLiteral("%1 %2").arg(small_pages).arg(big_pages)));
   }
 };
 

@@ -17,7 +17,9 @@
 #include "common/text_codec.h"
 #include "reports/pdf_writer.h"
 #include "ui/common/column_fit.h"
+#include "ui/common/qt_prompter.h"
 #include "ui/common/window_size.h"
+#include "ui/reports/text_printing.h"
 
 namespace swisspairs::ui {
 namespace {
@@ -32,31 +34,19 @@ GridWindow::GridWindow(const GridTable& table, QWidget* parent, const QString& n
   setWindowTitle(Q(table_.title));
   setObjectName(name);
 
-  model_.setColumnCount(int(table_.headers.size()));
-  for (std::size_t c = 0; c < table_.headers.size(); ++c)
-    model_.setHeaderData(int(c), Qt::Horizontal, Q(table_.headers[c]));
-  for (const auto& row : table_.rows) {
-    QList<QStandardItem*> items;
-    for (std::size_t c = 0; c < table_.headers.size(); ++c) {
-      auto* item = new QStandardItem(c < row.size() ? Q(row[c]) : QString());
-      item->setEditable(false);
-      items.append(item);
-    }
-    model_.appendRow(items);
-  }
-
   view_ = new QTableView(this);
   view_->setObjectName(QStringLiteral("gridView"));
   view_->setModel(&model_);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->verticalHeader()->hide();
+  Fill();
   KeepColumnsFitted(*view_);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* print_button = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::ActionRole);
-  print_button->setObjectName(QStringLiteral("cmdPrint"));
+  print_button_ = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::ActionRole);
+  print_button_->setObjectName(QStringLiteral("cmdPrint"));
   QPushButton* close_button = buttons->addButton(QDialogButtonBox::Close);
-  connect(print_button, &QPushButton::clicked, this, &GridWindow::print);
+  connect(print_button_, &QPushButton::clicked, this, &GridWindow::print);
   connect(close_button, &QPushButton::clicked, this, &QDialog::close);
 
   auto* layout = new QVBoxLayout(this);
@@ -66,11 +56,71 @@ GridWindow::GridWindow(const GridTable& table, QWidget* parent, const QString& n
   RememberWindowSizeLikeOwner(*this);
 }
 
-void GridWindow::EnableExport(std::filesystem::path folder, GridHtmlColours colours,
-                              std::function<void(const std::filesystem::path&)> open) {
+void GridWindow::Fill() {
+  const std::size_t columns = table_.headers.size();
+  model_.clear();
+  model_.setColumnCount(int(columns));
+  for (std::size_t c = 0; c < columns; ++c) model_.setHeaderData(int(c), Qt::Horizontal, Q(table_.headers[c]));
+  view_->clearSpans();
+  for (std::size_t r = 0; r < table_.rows.size(); ++r) {
+    const auto& row = table_.rows[r];
+    QList<QStandardItem*> items;
+    for (std::size_t c = 0; c < columns; ++c) {
+      auto* item = new QStandardItem(c < row.size() ? Q(row[c]) : QString());
+      item->setEditable(false);
+      switch (table_.Alignment(c)) {
+        case GridAlign::Right: item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
+        case GridAlign::Centre: item->setTextAlignment(Qt::AlignCenter); break;
+        case GridAlign::Left: break;
+      }
+      if (c == 0 && table_.Bold(r)) {
+        QFont bold = view_->font();
+        bold.setBold(true);
+        item->setFont(bold);
+      }
+      items.append(item);
+    }
+    model_.appendRow(items);
+    if (table_.Merged(r)) {
+      // Runs of cells with the same text show as one.
+      std::size_t c = 0;
+      while (c < columns) {
+        std::size_t end = c + 1;
+        while (end < columns && end < row.size() && c < row.size() && row[end] == row[c]) ++end;
+        if (end - c > 1) view_->setSpan(int(r), int(c), 1, int(end - c));
+        c = end;
+      }
+    }
+  }
+}
+
+QPushButton* GridWindow::button(const QString& caption) const {
+  for (auto* b : findChildren<QPushButton*>()) {
+    if (b->text() == caption) return b;
+  }
+  return nullptr;
+}
+
+void GridWindow::SortByColumn(int column) {
+  if (column < 0 || column >= int(table_.headers.size())) return;
+  SortGridRows(table_, table_.FirstSortableRow(), std::size_t(column), sort_descending_);
+  sort_descending_ = !sort_descending_;
+  Fill();
+}
+
+void GridWindow::EnableExport(std::filesystem::path folder, GridHtmlColours colours, ExportOpener open) {
   export_folder_ = std::move(folder);
   colours_ = std::move(colours);
   open_ = std::move(open);
+  print_button_->setText(QStringLiteral("Printer "));
+  // The headings sort the rows below them.
+  view_->horizontalHeader()->setSectionsClickable(true);
+  connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    if (!table_.heading_merged) SortByColumn(column);
+  });
+  connect(view_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    if (table_.heading_merged && index.row() == 0) SortByColumn(index.column());
+  });
   auto* row = new QHBoxLayout;
   for (const QString& caption : {QStringLiteral("CSV File"), QStringLiteral("Web Table"), QStringLiteral("Web Text"),
                                  QStringLiteral("Excel File"), QStringLiteral("Text File"), QStringLiteral("PDF")}) {
@@ -78,9 +128,12 @@ void GridWindow::EnableExport(std::filesystem::path folder, GridHtmlColours colo
     row->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, caption] {
       const auto file = Export(caption);
-      if (!file.empty() && open_) open_(file);
+      if (!file.empty() && open_) open_(caption, file);
     });
   }
+  auto* grid_print = new QPushButton(QStringLiteral("Grid Print"), this);
+  row->addWidget(grid_print);
+  connect(grid_print, &QPushButton::clicked, this, &GridWindow::gridPrint);
   for (const int step : {1, -1}) {
     auto* b = new QPushButton(step > 0 ? QStringLiteral("+ FontSize") : QStringLiteral("- FontSize"), this);
     row->addWidget(b);
@@ -88,6 +141,7 @@ void GridWindow::EnableExport(std::filesystem::path folder, GridHtmlColours colo
       QFont f = view_->font();
       f.setPointSize(std::max(4, f.pointSize() + step));
       view_->setFont(f);  // the fitted columns follow the font
+      Fill();              // bold cells take the new size too
     });
   }
   static_cast<QVBoxLayout*>(layout())->insertLayout(1, row);
@@ -136,10 +190,26 @@ void GridWindow::print() {
   PrintTo(printer);
 }
 
-int GridWindow::PrintTo(QPrinter& printer) const {
+int GridWindow::gridPrint() {
+  QtPrompter own(this);
+  Prompter& prompter = prompter_ ? *prompter_ : static_cast<Prompter&>(own);
+  if (prompter.Ask("LinePrint grid as shown above?", Buttons::YesNo, Answer::No) != Answer::Yes) return 0;
+  const std::string base = table_.file_name.empty() ? std::string("Grid") : table_.file_name;
+  std::filesystem::path folder = export_folder_.empty() ? std::filesystem::temp_directory_path() : export_folder_;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(Q(base));
+  SetUpPrinterOrPdf(printer, QString(), folder / (base + "Grid.pdf"));
+  return PrintTo(printer, view_->font());
+}
+
+int GridWindow::PrintTo(QPrinter& printer) const { return PrintTo(printer, QFont(QStringLiteral("Sans Serif"), 9)); }
+
+int GridWindow::PrintTo(QPrinter& printer, const QFont& font) const {
   QPainter painter(&printer);
   if (!painter.isActive()) return 0;
-  QFont body(QStringLiteral("Sans Serif"), 9);
+  QFont body = font;
   QFont bold = body;
   bold.setBold(true);
   painter.setFont(body);

@@ -1,10 +1,8 @@
 #include "ui/reports/qt_report_output.h"
 
 #include <QDesktopServices>
-#include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -27,15 +25,8 @@ void QtReportOutput::SetDisplayEnabled(bool enabled) {
 }
 
 void QtReportOutput::SetUpPrinter(QPrinter& printer, const std::filesystem::path& file) const {
-  const QStringList installed = QPrinterInfo::availablePrinterNames();
-  if (!printer_name_.isEmpty() && installed.contains(printer_name_)) {
-    printer.setPrinterName(printer_name_);
-  } else if (installed.isEmpty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    std::filesystem::path pdf = file;
-    printer.setOutputFileName(Path(pdf.replace_extension(".pdf")));
-  }
+  std::filesystem::path pdf = file;
+  SetUpPrinterOrPdf(printer, printer_name_, pdf.replace_extension(".pdf"));
 }
 
 int QtReportOutput::LinesPerPage(const KindSettings& kind) {
@@ -64,9 +55,12 @@ void QtReportOutput::Preview(const std::filesystem::path& file, const KindSettin
 }
 
 void QtReportOutput::OpenTextViewer(const std::filesystem::path& file) {
+  OpenTextViewer(file, NotePadFont(settings_).size);
+}
+
+void QtReportOutput::OpenTextViewer(const std::filesystem::path& file, int point_size) {
   if (!viewer_) viewer_ = new TextViewer(parent_);
-  const KindSettings font = NotePadFont(settings_);
-  viewer_->SetFont(QString::fromStdString(font.font), font.size);
+  viewer_->SetFont(QString::fromStdString(NotePadFont(settings_).font), point_size);
   viewer_->Open(file);
   viewer_->show();
   viewer_->raise();

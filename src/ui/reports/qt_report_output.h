@@ -32,6 +32,8 @@ class QtReportOutput : public ReportOutput {
   void Print(const std::filesystem::path& file, const KindSettings& kind, double left_margin) override;
   void Preview(const std::filesystem::path& file, const KindSettings& kind) override;
   void OpenTextViewer(const std::filesystem::path& file) override;
+  // The viewer in the NotePad font at another size (a grid's).
+  void OpenTextViewer(const std::filesystem::path& file, int point_size);
   void OpenBrowser(const std::filesystem::path& file) override;
   void OpenAssociated(const std::filesystem::path& file) override;
   void OpenScroller(const std::filesystem::path& file) override;

@@ -4,7 +4,9 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,17 @@ void SetOrientation(QPrinter& printer, const KindSettings& kind) {
 }
 
 }  // namespace
+
+void SetUpPrinterOrPdf(QPrinter& printer, const QString& name, const std::filesystem::path& pdf) {
+  const QStringList installed = QPrinterInfo::availablePrinterNames();
+  if (!name.isEmpty() && installed.contains(name)) {
+    printer.setPrinterName(name);
+  } else if (installed.isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  }
+}
 
 int PrinterLinesPerPage(QPrinter& printer, const KindSettings& kind) {
   SetOrientation(printer, kind);

@@ -9,8 +9,14 @@
 #include "reports/printer_settings.h"
 
 class QPrinter;
+class QString;
 
 namespace swisspairs::ui {
+
+// Points `printer` at the installed printer `name` (the system's default
+// when empty or not installed), or, when no printer is installed at all, at
+// an A4 PDF file `pdf`.
+void SetUpPrinterOrPdf(QPrinter& printer, const QString& name, const std::filesystem::path& pdf);
 
 // Sets the printer to the kind's orientation and gives the number of whole
 // lines of the kind's bold font that fit the printable height (never less

@@ -206,6 +206,7 @@ void DatumScreen::clearGrid() {
 void DatumScreen::printDatums() {
   auto* window = new GridWindow(controller_.PrintTable(), this);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  if (grid_window_set_up_) grid_window_set_up_(*window);
   window->show();
 }
 

@@ -15,6 +15,8 @@ class QTableWidget;
 
 namespace swisspairs::ui {
 
+class GridWindow;
+
 class DatumScreen : public QDialog {
   Q_OBJECT
 
@@ -28,6 +30,10 @@ class DatumScreen : public QDialog {
   QTableWidget* grid() const { return grid_; }
   QComboBox* sessions() const { return sessions_; }
   QLineEdit* editor() const { return editor_; }
+
+  // Called on each grid window the print button opens, before it shows
+  // (the program makes it the grid export window).
+  void SetGridWindowSetUp(std::function<void(GridWindow&)> set_up) { grid_window_set_up_ = std::move(set_up); }
 
  Q_SIGNALS:
   // "OK" stored the datums: tick "Preset Butler Datums".
@@ -58,6 +64,7 @@ class DatumScreen : public QDialog {
   QLineEdit* editor_ = nullptr;
   int edit_row_ = -1;
   int edit_column_ = -1;
+  std::function<void(GridWindow&)> grid_window_set_up_;
 };
 
 // The "Victory Point Scale" window: the chart of the scale in force in a

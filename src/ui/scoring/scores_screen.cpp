@@ -418,6 +418,7 @@ void ScoresScreen::showHelp() {
 void ScoresScreen::printScores() {
   auto* window = new GridWindow(controller_->PrintTable(), this);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  if (grid_window_set_up_) grid_window_set_up_(*window);
   window->show();
 }
 

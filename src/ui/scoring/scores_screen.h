@@ -27,6 +27,8 @@ class QTableWidget;
 
 namespace swisspairs::ui {
 
+class GridWindow;
+
 class ScoresScreen : public QWidget {
   Q_OBJECT
 
@@ -53,6 +55,10 @@ class ScoresScreen : public QWidget {
   QComboBox* weighted_percent(int line) const { return percents_[static_cast<std::size_t>(line)]; }
   QLineEdit* weighted_score(int line) const { return scores_[static_cast<std::size_t>(line)]; }
   QComboBox* weighted_side(int line) const { return sides_[static_cast<std::size_t>(line)]; }
+
+  // Called on each grid window the print button opens, before it shows
+  // (the program makes it the grid export window).
+  void SetGridWindowSetUp(std::function<void(GridWindow&)> set_up) { grid_window_set_up_ = std::move(set_up); }
 
  Q_SIGNALS:
   // "Return" wrote the options: show the event menu.
@@ -100,6 +106,7 @@ class ScoresScreen : public QWidget {
   std::array<QLineEdit*, 5> scores_{};
   std::array<QComboBox*, 5> sides_{};
   bool filling_ = false;
+  std::function<void(GridWindow&)> grid_window_set_up_;
 };
 
 // The Missing Scores / Round Data rows; "Round Data" can run to thousands.
