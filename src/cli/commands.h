@@ -36,7 +36,8 @@ int RunReportByName(CliContext& ctx);
 int RunCalcBoard(CliContext& ctx, const std::vector<std::string>& args);
 // rank N [--round R | --session S] [...]: the ranking after a round.
 int RunRank(CliContext& ctx);
-// properties show N | properties set N PAIR [--adjust X] [--carry X].
+// properties show N | set N PAIR [--adjust X] [--carry X] [--category TEXT]
+// [--strat L] [--grx 0|1] | strats N [--copy-to-category] | carry N FILE.xml.
 int RunProperties(CliContext& ctx);
 
 // draw N [options] | draw preview | draw status | draw show: the Swiss draw.

@@ -49,7 +49,7 @@ constexpr std::array kCommands = {
     Command{"draw", "missing", swisspairs::cli::RunMissing, "missing N [--add P]... [--remove P]...: missing pairs"},
     Command{"draw", "sitters", swisspairs::cli::RunSitters, "sitters N [--add P TABLE]... [--remove P]...: sitters"},
     Command{"ranking", "rank", swisspairs::cli::RunRank, "rank N [--round R | --session S]: the ranking after a round"},
-    Command{"draw", "properties", swisspairs::cli::RunProperties, "properties show N | properties set N PAIR ..."},
+    Command{"draw", "properties", swisspairs::cli::RunProperties, "properties show | set | strats | carry N ...: pair properties"},
     Command{"reports", "report", swisspairs::cli::RunReport, "report ranks|matchscores|history|opponents N | findplayer N TEXT | paginate | pdf | settings"},
     Command{"players and names", "players", swisspairs::cli::RunPlayers, "players list|show|add|update|delete|check"},
     Command{"players and names", "names", swisspairs::cli::RunNames, "pair names: options|decode|show|table|set|clear|..."},

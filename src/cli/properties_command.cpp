@@ -1,6 +1,7 @@
-// swisspairs-cli properties show N / properties set N PAIR [--adjust X]
-// [--carry X]: the score adjustment and carry-forward of the pairs of an
-// event, as the properties screen shows and stores them.
+// swisspairs-cli properties show|set|strats|carry: the pair properties of an
+// event (adjustment, carry-forward, category, strat level, grading
+// exemption) through the properties screen's logic: values are typed into
+// its grid with the grid's checks and stored with OK.
 
 #include <iomanip>
 #include <nlohmann/json.hpp>
@@ -10,14 +11,68 @@
 #include "cli/cli_store.h"
 #include "cli/commands.h"
 #include "cli/event_in_use.h"
+#include "common/data_folder.h"
 #include "common/error_report.h"
 #include "common/rounding.h"
 #include "draw/pair_properties.h"
+#include "players/member_list.h"
+#include "players/name_decoder.h"
+#include "players/name_tables.h"
+#include "players/names_controller.h"
+#include "properties/properties_controller.h"
+#include "store/data_files.h"
+#include "tablescorers/control_software.h"
 
 namespace swisspairs::cli {
 namespace {
 
-constexpr const char* kUsage = "properties show N | properties set N PAIR [--adjust X] [--carry X]";
+constexpr const char* kUsage =
+    "properties show N | properties set N PAIR [--adjust X] [--carry X] [--category TEXT] [--strat L] "
+    "[--grx 0|1] | properties strats N [--copy-to-category] | properties carry N FILE.xml  "
+    "(strats and carry need --yes)";
+
+// Everything a properties command works with, over the data folder.
+struct PropertiesRun {
+  explicit PropertiesRun(CliContext& ctx, Prompter& prompter)
+      : store(OpenEventStore(ctx)),
+        players(ReadDataFiles(ctx.settings, DataPaths{ctx.data_folder}).members),
+        names(ReadNamesSettings(ctx.settings, ctx.data_folder)),
+        bcs_db(PlayerNameDatabasePath(ReadControlSoftwareSettings(ctx.settings, SharedDataFolder()))),
+        decoder(players, prompter,
+                NameOptions{names.nbo, names.nbo_input, names.proper_case,
+                            MemberListPath(names.nbo, DataPaths{ctx.data_folder}.Downloads())},
+                [this](std::string_view key) { return LookupPlayerName(bcs_db, key); }),
+        access(store, loaded),
+        controller(access, decoder, ctx.settings, prompter, ctx.data_folder) {}
+
+  EventStore store;
+  LoadedEvent loaded;
+  PlayerStore players;
+  NamesSettings names;
+  std::filesystem::path bcs_db;
+  NameDecoder decoder;
+  StorePropertiesAccess access;
+  PropertiesController controller;
+};
+
+// Answers the screen's questions as planned, once --yes allows answering
+// at all; messages go on to the command's prompter.
+class PlannedPrompter : public Prompter {
+ public:
+  PlannedPrompter(CliPrompter& out, bool yes, std::vector<Answer> answers)
+      : out_(out), yes_(yes), answers_(std::move(answers)) {}
+  void Message(std::string_view text, Icon icon) override { out_.Message(text, icon); }
+  Answer Ask(std::string_view text, Buttons buttons, Answer default_answer, Icon icon) override {
+    if (!yes_ || next_ >= answers_.size()) return out_.Ask(text, buttons, default_answer, icon);
+    return answers_[next_++];
+  }
+
+ private:
+  CliPrompter& out_;
+  bool yes_;
+  std::vector<Answer> answers_;
+  std::size_t next_ = 0;
+};
 
 std::string Fixed2(float value) {
   std::ostringstream s;
@@ -25,85 +80,141 @@ std::string Fixed2(float value) {
   return s.str();
 }
 
+bool LoadGrid(CliContext& ctx, PropertiesRun& run, int n) {
+  return LoadEventInUse(ctx, run.store, n, run.loaded) && run.controller.Load();
+}
+
 int Show(CliContext& ctx, int n) {
-  EventStore store = OpenEventStore(ctx);
-  LoadedEvent ev;
-  if (!LoadEventInUse(ctx, store, n, ev)) return kExitRefused;
+  PropertiesRun run(ctx, ctx.prompter);
+  if (!LoadEventInUse(ctx, run.store, n, run.loaded)) return kExitRefused;
   std::vector<PairPropertyRow> rows;
+  NameTables names;
   if (!GuardOperation(ctx.prompter, "RetrieveProperties", "frmProperties",
-                      [&] { rows = PairPropertyRows(ev); }, OwnerKind::Form)) {
+                      [&] {
+                        rows = PairPropertyRows(run.loaded);
+                        names = CombineNames(run.loaded, run.decoder);
+                      },
+                      OwnerKind::Form)) {
     return kExitRefused;
   }
   if (ctx.json) {
     auto list = nlohmann::ordered_json::array();
     for (const PairPropertyRow& r : rows) {
+      const auto [player1, player2] = names.PairPlayerNames(r.pair);
       list.push_back({{"pair", r.pair},
                       {"section", r.section},
                       {"local_pair", r.local_pair},
                       {"adjust", DecimalValue(r.adjust)},
                       {"carry_forward", DecimalValue(r.carry_forward)},
-                      {"missing", r.missing}});
+                      {"missing", r.missing},
+                      {"player1", player1},
+                      {"player2", player2},
+                      {"category", r.category},
+                      {"strat", r.strat},
+                      {"grx", r.grading_exempt}});
     }
     ctx.out << nlohmann::ordered_json{{"pairs", list}}.dump() << '\n';
     return kExitOk;
   }
-  ctx.out << "Pair Section Local    Adjust     C/F Missing\n";
+  ctx.out << "Pair Section Local    Adjust     C/F Missing Cat  Str GRx Players\n";
   for (const PairPropertyRow& r : rows) {
+    const auto [player1, player2] = names.PairPlayerNames(r.pair);
     ctx.out << std::setw(4) << r.pair << ' ' << std::left << std::setw(7) << r.section << std::right << ' '
             << std::setw(5) << r.local_pair << ' ' << std::setw(9) << Fixed2(r.adjust) << ' ' << std::setw(7)
-            << Fixed2(r.carry_forward) << ' ' << (r.missing ? "Y" : "") << '\n';
+            << Fixed2(r.carry_forward) << ' ' << std::left << std::setw(7) << (r.missing ? "Y" : "") << ' '
+            << std::setw(4) << r.category << ' ' << std::setw(3) << r.strat << ' ' << std::setw(3)
+            << (r.grading_exempt ? "Y" : "") << ' ' << player1 << " & " << player2 << std::right << '\n';
   }
   return kExitOk;
 }
 
 int Set(CliContext& ctx, int n, const std::vector<std::string>& args) {
-  // args: PAIR [--adjust X] [--carry X]
+  // args: PAIR [--adjust X] [--carry X] [--category TEXT] [--strat L] [--grx 0|1]
   const std::string& pair_text = args[0];
   if (pair_text.empty() || pair_text.size() > 4 ||
       pair_text.find_first_not_of("0123456789") != std::string::npos) {
     return UsageError(ctx, kUsage);
   }
   const int pair = std::stoi(pair_text);
-  std::optional<std::string> adjust;
-  std::optional<std::string> carry;
+  const std::vector<std::pair<std::string, int>> flags = {
+      {"--adjust", kPropAdj}, {"--carry", kPropCf}, {"--category", kPropCat}, {"--strat", kPropStr},
+      {"--grx", kPropGrx}};
+  std::vector<std::pair<int, std::string>> typed;  // column, text, in the order given
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if ((a == "--adjust" || a == "--carry") && i + 1 < args.size()) {
-      (a == "--adjust" ? adjust : carry) = args[++i];
-    } else if (a.starts_with("--adjust=")) {
-      adjust = a.substr(9);
-    } else if (a.starts_with("--carry=")) {
-      carry = a.substr(8);
-    } else {
-      return UsageError(ctx, kUsage);
+    bool known = false;
+    for (const auto& [flag, col] : flags) {
+      if (a == flag && i + 1 < args.size()) {
+        typed.emplace_back(col, args[++i]);
+      } else if (a.starts_with(flag + "=")) {
+        typed.emplace_back(col, a.substr(flag.size() + 1));
+      } else {
+        continue;
+      }
+      known = true;
+      break;
     }
+    if (!known) return UsageError(ctx, kUsage);
   }
-  if (!adjust && !carry) return UsageError(ctx, kUsage);
+  if (typed.empty()) return UsageError(ctx, kUsage);
+  for (const auto& [col, text] : typed) {
+    if (col == kPropGrx && text != "0" && text != "1") return UsageError(ctx, kUsage);
+  }
 
-  EventStore store = OpenEventStore(ctx);
-  LoadedEvent ev;
-  if (!LoadEventInUse(ctx, store, n, ev)) return kExitRefused;
-  std::optional<PairPlace> place;
-  if (!GuardOperation(ctx.prompter, "SaveProperties", "frmProperties", [&] { place = FindPair(ev, pair); },
-                      OwnerKind::Form)) {
-    return kExitRefused;
-  }
-  if (!place) {
+  PropertiesRun run(ctx, ctx.prompter);
+  if (!LoadGrid(ctx, run, n)) return kExitRefused;
+  PropertiesController& grid = run.controller;
+  if (pair < 1 || pair > static_cast<int>(grid.rows().size())) {
     ctx.err << "Event " << n << " has no pair " << pair << '\n';
     return kExitRefused;
   }
-  if (adjust && !SetPairAdjust(ev, pair, *adjust, ctx.prompter)) return kExitRefused;
-  if (carry && !SetPairCarryForward(ev, pair, *carry, ctx.prompter)) return kExitRefused;
-  if (!store.BackupEvent(ev, n)) return kExitRefused;
+  const int row = pair - 1;
+  for (const auto& [col, text] : typed) {
+    if (col == kPropGrx) {
+      const bool ticked = grid.rows()[static_cast<std::size_t>(row)][kPropGrx] == kGrxTicked;
+      if (ticked != (text == "1")) grid.ClickCell(row, col);
+      continue;
+    }
+    grid.EnterCell(row, col);
+    if (!grid.EditCell(text, PropertiesKey::kLeave)) return kExitRefused;
+  }
+  if (grid.Ok() != PropertiesNext::kEventMenu) return kExitRefused;
   if (ctx.json) {
+    const PropertiesRow& r = grid.rows()[static_cast<std::size_t>(row)];
+    const auto place = FindPair(run.loaded, pair);
     ctx.out << nlohmann::ordered_json{{"pair", pair},
                                       {"adjust", DecimalValue(place->section->PairAdjust[place->local_pair - 1])},
                                       {"carry_forward",
-                                       DecimalValue(place->section->CarryForward[place->local_pair - 1])}}
+                                       DecimalValue(place->section->CarryForward[place->local_pair - 1])},
+                                      {"category", r[kPropCat]},
+                                      {"strat", r[kPropStr]},
+                                      {"grx", r[kPropGrx] == kGrxTicked}}
                    .dump()
             << '\n';
   }
   return kExitOk;
+}
+
+int Strats(CliContext& ctx, int n, const std::vector<std::string>& args) {
+  bool copy = false;
+  for (const std::string& a : args) {
+    if (a != "--copy-to-category") return UsageError(ctx, kUsage);
+    copy = true;
+  }
+  PlannedPrompter prompter(ctx.prompter, ctx.yes, {Answer::Ok, copy ? Answer::Yes : Answer::No});
+  PropertiesRun run(ctx, prompter);
+  if (!LoadGrid(ctx, run, n)) return kExitRefused;
+  if (!run.controller.SetStratLevels()) return kExitRefused;
+  return run.controller.Ok() == PropertiesNext::kEventMenu ? kExitOk : kExitRefused;
+}
+
+int Carry(CliContext& ctx, int n, const std::vector<std::string>& args) {
+  if (args.size() != 1) return UsageError(ctx, kUsage);
+  PropertiesRun run(ctx, ctx.prompter);
+  if (!LoadGrid(ctx, run, n)) return kExitRefused;
+  if (!run.controller.CarryForwardStart()) return kExitRefused;
+  if (!run.controller.CarryForwardFile(args[0])) return kExitRefused;
+  return run.controller.Ok() == PropertiesNext::kEventMenu ? kExitOk : kExitRefused;
 }
 
 }  // namespace
@@ -113,8 +224,11 @@ int RunProperties(CliContext& ctx) {
   if (args.size() < 2) return UsageError(ctx, kUsage);
   auto n = ParseEventNumber(args[1]);
   if (!n) return UsageError(ctx, kUsage);
-  if (args[0] == "show" && args.size() == 2) return Show(ctx, *n);
-  if (args[0] == "set" && args.size() >= 3) return Set(ctx, *n, {args.begin() + 2, args.end()});
+  const std::vector<std::string> rest(args.begin() + 2, args.end());
+  if (args[0] == "show" && rest.empty()) return Show(ctx, *n);
+  if (args[0] == "set" && !rest.empty()) return Set(ctx, *n, rest);
+  if (args[0] == "strats") return Strats(ctx, *n, rest);
+  if (args[0] == "carry") return Carry(ctx, *n, rest);
   return UsageError(ctx, kUsage);
 }
 

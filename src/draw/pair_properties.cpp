@@ -47,7 +47,10 @@ std::vector<PairPropertyRow> PairPropertyRows(const LoadedEvent& ev) {
     const std::string name(Trim(s.event->SectionName));
     for (int l = 1; l <= SessionOnePairs(*s.event) && pair < kMaxEventPairs; ++l) {
       ++pair;
-      rows.push_back({pair, name, l, s.event->PairAdjust[l - 1], s.event->CarryForward[l - 1], missing[pair]});
+      const auto i = static_cast<std::size_t>(l - 1);
+      rows.push_back({pair, name, l, s.event->PairAdjust[i], s.event->CarryForward[i], missing[pair],
+                      std::string(Trim(s.event->Category[i])), std::string(Trim(s.event->StratLevel[i])),
+                      s.event->GradingExempt[i] != 0});
     }
   }
   return rows;
@@ -65,37 +68,26 @@ std::optional<PairPlace> FindPair(LoadedEvent& ev, int pair) {
   return std::nullopt;
 }
 
-std::optional<float> PropertyNumber(std::string_view text, Prompter& prompter) {
-  if (Trim(text).empty()) return 0.0f;
+std::optional<double> ParsePropertyNumber(std::string_view text) { return ParseNumber(text); }
+
+bool ValidPropertyText(std::string_view text, Prompter& prompter) {
+  if (Trim(text).empty()) return true;
   const std::optional<double> value = ParseNumber(text);
   if (!value) {
     prompter.Message(std::string(text) + " is a Non-Numeric Entry");
-    return std::nullopt;
+    return false;
   }
-  return static_cast<float>(RoundHalfAway(*value, 2));
-}
-
-bool SetPairAdjust(LoadedEvent& ev, int pair, std::string_view text, Prompter& prompter) {
-  const std::optional<PairPlace> place = FindPair(ev, pair);
-  if (!place) return false;
-  const std::optional<double> raw = Trim(text).empty() ? std::optional<double>(0) : ParseNumber(text);
-  if (raw && std::fabs(*raw) > kMaxAdjustSize) {
+  if (std::fabs(*value) > kMaxAdjustSize) {
     prompter.Message(std::string(text) + " is an Invalid Adjust");
     return false;
   }
-  const std::optional<float> value = PropertyNumber(text, prompter);
-  if (!value) return false;
-  place->section->PairAdjust[place->local_pair - 1] = *value;
   return true;
 }
 
-bool SetPairCarryForward(LoadedEvent& ev, int pair, std::string_view text, Prompter& prompter) {
-  const std::optional<PairPlace> place = FindPair(ev, pair);
-  if (!place) return false;
-  const std::optional<float> value = PropertyNumber(text, prompter);
-  if (!value) return false;
-  place->section->CarryForward[place->local_pair - 1] = *value;
-  return true;
+float PropertyValue(std::string_view text) {
+  const std::optional<double> value = ParseNumber(text);
+  if (!value) return 0.0f;
+  return static_cast<float>(RoundHalfAway(*value, 2));
 }
 
 }  // namespace swisspairs

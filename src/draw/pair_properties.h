@@ -1,7 +1,7 @@
 #pragma once
-// The per-pair properties the ranking reads (score adjustment, carry-forward,
-// missing flag), as the properties screen and the command line show and set
-// them.  Properties live in the section records of session 1 by local pair;
+// The per-pair properties (score adjustment, carry-forward, missing flag,
+// category, strat level, grading exemption) as the properties screen and the
+// command line show them, and the checks of the typed numbers.  Properties live in the section records of session 1 by local pair;
 // the event pair number is the number of pairs of the earlier session-1
 // sections in master order plus the local number.  Every function works on
 // the records in memory; saving is the caller's (EventStore::BackupEvent).
@@ -25,6 +25,9 @@ struct PairPropertyRow {
   float adjust = 0;
   float carry_forward = 0;
   bool missing = false;  // on the master's missing list
+  std::string category;  // Category, trimmed
+  std::string strat;     // StratLevel, trimmed
+  bool grading_exempt = false;  // GradingExempt non-zero
 };
 
 // One row per pair of the session-1 sections, in event pair order.  Throws
@@ -39,17 +42,19 @@ struct PairPlace {
 };
 std::optional<PairPlace> FindPair(LoadedEvent& ev, int pair);
 
-// A property value as typed: blank is 0; otherwise a decimal number, rounded
-// to 2 decimals with a half away from zero (1.235 -> 1.24).  Shows "<text> is
-// a Non-Numeric Entry" for anything else and gives nothing.
-std::optional<float> PropertyNumber(std::string_view text, Prompter& prompter);
+// A decimal number written plainly (optional sign, digits, optional point
+// and digits, optional exponent; blanks around it allowed); nothing for
+// anything else, infinities and NaN included.
+std::optional<double> ParsePropertyNumber(std::string_view text);
 
-// "Adj" as the screen checks it: PropertyNumber, and a size above 32768
-// shows "<text> is an Invalid Adjust".  Stores the value in the pair's
-// PairAdjust and returns true; false (nothing changed) after a message or
-// when the event has no such pair.
-bool SetPairAdjust(LoadedEvent& ev, int pair, std::string_view text, Prompter& prompter);
-// "C/F": PropertyNumber into the pair's CarryForward.
-bool SetPairCarryForward(LoadedEvent& ev, int pair, std::string_view text, Prompter& prompter);
+// The check of an "Adj" or "C/F" text as typed or pasted: blank, or a number
+// whose size is at most 32768.  Otherwise shows "<text> is a Non-Numeric
+// Entry" or "<text> is an Invalid Adjust" and gives false.
+bool ValidPropertyText(std::string_view text, Prompter& prompter);
+
+// A checked property text as stored: blank is 0; otherwise the number
+// rounded to 2 decimals with a half away from zero (1.235 -> 1.24).  Text
+// that is not a number also gives 0 (it never passed ValidPropertyText).
+float PropertyValue(std::string_view text);
 
 }  // namespace swisspairs

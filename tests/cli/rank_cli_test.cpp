@@ -251,7 +251,8 @@ TEST(RankCli, AComponentIsRankedThroughItsMaster) {
   const json rows = json::parse(show.out)["pairs"];
   ASSERT_EQ(rows.size(), 14u);
   EXPECT_EQ(rows[6], json::parse(R"({"pair": 7, "section": "B", "local_pair": 1, "adjust": 0.0,
-      "carry_forward": 0.0, "missing": false})"));
+      "carry_forward": 0.0, "missing": false, "player1": "", "player2": "", "category": "", "strat": "A",
+      "grx": false})"));
   // Nothing drawn yet: the default round is 0.
   const CliRun rank = world.Run({"rank", "3"});
   EXPECT_EQ(rank.code, 1);
@@ -274,6 +275,7 @@ TEST(PropertiesCli, SetShowAndRankWithThem) {
       {{"properties", "set", "1", "6", "--adjust", "32768.01"}, 1, "32768.01 is an Invalid Adjust"},
       {{"properties", "set", "1", "6", "--adjust", "abc"}, 1, "abc is a Non-Numeric Entry"},
       {{"properties", "set", "1", "6", "--carry", "1,5"}, 1, "1,5 is a Non-Numeric Entry"},
+      {{"properties", "set", "1", "6", "--carry", "40000"}, 1, "40000 is an Invalid Adjust"},
       {{"properties", "set", "1", "7", "--adjust", "1"}, 1, "Event 1 has no pair 7"},
       {{"properties", "set", "1", "6"}, 2, "usage"},
   };
@@ -288,7 +290,8 @@ TEST(PropertiesCli, SetShowAndRankWithThem) {
   const json rows = json::parse(show.out)["pairs"];
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[0], json::parse(R"({"pair": 1, "section": "A", "local_pair": 1, "adjust": 0.0,
-      "carry_forward": 0.0, "missing": false})"));
+      "carry_forward": 0.0, "missing": false, "player1": "", "player2": "", "category": "", "strat": "A",
+      "grx": false})"));
   EXPECT_EQ(rows[2]["adjust"], 1.24);
   EXPECT_EQ(rows[3]["adjust"], -1.24);
   EXPECT_EQ(rows[3]["carry_forward"], 0.5);
@@ -308,6 +311,78 @@ TEST(PropertiesCli, SetShowAndRankWithThem) {
   EXPECT_EQ((*Entry(j, 5))["carry_forward"], 0.0);  // a negative carry-forward is not counted
   EXPECT_EQ((*Entry(j, 2))["missing"], true);
   EXPECT_EQ(Pairs(j), (std::vector<int>{6, 3, 4, 1, 5, 2}));
+}
+
+// The whole properties row through the command line: names, category,
+// strat level and GRx as typed in the grid; default strat levels and the
+// carry-forward import, each only with --yes.
+TEST(PropertiesCli, GridColumnsStratsAndCarryForward) {
+  RankWorld world;
+  for (const char* player : {"Cid Cole C", "Bob Baker B"}) {
+    const std::vector<std::string> words = test::Words(player);
+    const CliRun run = world.Run({"players", "add", "--first", words[0], "--surname", words[1], "--strat", words[2]});
+    ASSERT_EQ(run.code, 0) << run.err;
+  }
+  const CliRun named = world.Run({"--yes", "names", "set", "1", "--pair", "1", "Cid Cole", "Bob Baker"});
+  ASSERT_EQ(named.code, 0) << named.err;
+  auto row = [&world](int pair) {
+    const CliRun show = world.Run({"--json", "properties", "show", "1"});
+    EXPECT_EQ(show.code, 0) << show.err;
+    return show.Json()["pairs"][static_cast<std::size_t>(pair - 1)];
+  };
+
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"properties", "set", "1", "2", "--category", "abcdef", "--strat", "b", "--grx", "1"}, 0, ""},
+      {{"properties", "set", "1", "3", "--grx", "2"}, 2, "usage"},
+      {{"properties", "set", "1", "3", "--category", "ZZ", "--adjust", "abc"}, 1, "abc is a Non-Numeric Entry"},
+      {{"properties", "set", "1", "3", "--strat", "c", "--carry", "32769"}, 1, "32769 is an Invalid Adjust"},
+      {{"properties", "strats", "1"}, 1, ""},        // the question needs --yes
+      {{"properties", "strats", "1", "--copy"}, 2, "usage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CliRun run = world.Run(c.args);
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(row(2), json::parse(R"({"pair": 2, "section": "A", "local_pair": 2, "adjust": 0.0,
+      "carry_forward": 0.0, "missing": false, "player1": "", "player2": "", "category": "abcd", "strat": "B",
+      "grx": true})"));
+  // A refused value saves nothing, not even the values typed before it.
+  EXPECT_EQ(row(3)["category"], "");
+  EXPECT_EQ(row(3)["strat"], "A");
+  EXPECT_EQ(row(1)["strat"], "A");
+
+  const CliRun strats = world.Run({"--yes", "properties", "strats", "1", "--copy-to-category"});
+  ASSERT_EQ(strats.code, 0) << strats.err;
+  EXPECT_NE(strats.err.find("Strat Levels have been set"), std::string::npos) << strats.err;
+  EXPECT_EQ(row(1)["player1"], "Cid Cole");
+  EXPECT_EQ(row(1)["strat"], "B");
+  EXPECT_EQ(row(1)["category"], "B");
+  EXPECT_EQ(row(2)["strat"], "A");  // no players found
+  EXPECT_EQ(row(2)["category"], "");
+
+  const auto xml = world.data() / "carry.xml";
+  std::ofstream(xml) << "<R><PARTICIPANTS><PAIR><PAIR_NUMBER>4</PAIR_NUMBER><TOTAL_SCORE>10.5</TOTAL_SCORE>"
+                        "<TOTAL_SCORE>2.25</TOTAL_SCORE></PAIR></PARTICIPANTS></R>";
+  EXPECT_EQ(world.Run({"properties", "carry", "1", xml.string()}).code, 1);
+  EXPECT_EQ(row(4)["carry_forward"], 0.0);
+  ASSERT_EQ(world.Run({"--yes", "properties", "carry", "1", xml.string()}).code, 0);
+  EXPECT_EQ(row(4)["carry_forward"], 12.75);
+
+  const auto bad = world.data() / "bad.xml";
+  std::ofstream(bad) << "<R><PARTICIPANTS><PAIR><PAIR_NUMBER>1</PAIR_NUMBER><TOTAL_SCORE>5</TOTAL_SCORE></PAIR>"
+                        "<PAIR><PAIR_NUMBER>9</PAIR_NUMBER></PAIR></PARTICIPANTS></R>";
+  const CliRun refused = world.Run({"--yes", "properties", "carry", "1", bad.string()});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("Pair Number 9 too large"), std::string::npos) << refused.err;
+  EXPECT_EQ(row(1)["carry_forward"], 0.0);
+  EXPECT_EQ(row(4)["carry_forward"], 12.75);
 }
 
 }  // namespace

@@ -58,54 +58,40 @@ TEST(PairProperties, RowsWalkTheFirstSessionInMasterOrder) {
 TEST(PairProperties, ValuesAreCheckedAndRounded) {
   struct Case {
     std::string text;
-    bool adjust;  // else carry-forward
-    bool stored;
+    bool accepted;
     float value;
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"1.235", true, true, 1.24f, ""},
-      {"-1.235", true, true, -1.24f, ""},
-      {" 2.5 ", true, true, 2.5f, ""},
-      {"+0.005", false, true, 0.01f, ""},
-      {"", true, true, 0.0f, ""},
-      {"32768", true, true, 32768.0f, ""},
-      {"-32768", true, true, -32768.0f, ""},
-      {"32768.001", true, false, 0, "32768.001 is an Invalid Adjust"},
-      {"40000", false, true, 40000.0f, ""},  // the size check is the adjustment's only
-      {"abc", true, false, 0, "abc is a Non-Numeric Entry"},
-      {"1,5", false, false, 0, "1,5 is a Non-Numeric Entry"},
-      {"nan", true, false, 0, "nan is a Non-Numeric Entry"},
-      {"inf", false, false, 0, "inf is a Non-Numeric Entry"},
-      {"1.5x", true, false, 0, "1.5x is a Non-Numeric Entry"},
+      {"1.235", true, 1.24f, ""},
+      {"-1.235", true, -1.24f, ""},
+      {" 2.5 ", true, 2.5f, ""},
+      {"+0.005", true, 0.01f, ""},
+      {"", true, 0.0f, ""},
+      {"32768", true, 32768.0f, ""},
+      {"-32768", true, -32768.0f, ""},
+      {"32768.001", false, 0, "32768.001 is an Invalid Adjust"},
+      {"40000", false, 0, "40000 is an Invalid Adjust"},
+      {"abc", false, 0, "abc is a Non-Numeric Entry"},
+      {"1,5", false, 0, "1,5 is a Non-Numeric Entry"},
+      {"nan", false, 0, "nan is a Non-Numeric Entry"},
+      {"inf", false, 0, "inf is a Non-Numeric Entry"},
+      {"1.5x", false, 0, "1.5x is a Non-Numeric Entry"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    LoadedEvent ev = TwoSessions();
     ScriptedPrompter prompter;
-    EventRecord& a = ev.records[21].event;
-    a.PairAdjust[1] = 9;
-    a.CarryForward[1] = 9;
-    // Event pair 8 is section A's local pair 2.
-    const bool ok = c.adjust ? SetPairAdjust(ev, 8, c.text, prompter) : SetPairCarryForward(ev, 8, c.text, prompter);
-    EXPECT_EQ(ok, c.stored);
-    const float stored = c.adjust ? a.PairAdjust[1] : a.CarryForward[1];
-    EXPECT_FLOAT_EQ(stored, c.stored ? c.value : 9.0f);
+    EXPECT_EQ(ValidPropertyText(c.text, prompter), c.accepted);
     EXPECT_EQ(prompter.LastText(), c.message);
+    if (c.accepted) EXPECT_FLOAT_EQ(PropertyValue(c.text), c.value);
   }
 }
 
 TEST(PairProperties, PairsOutsideTheFirstSessionAreNotFound) {
   LoadedEvent ev = TwoSessions();
-  ScriptedPrompter prompter;
-  for (int pair : {0, 11, 1001, -3}) {
-    EXPECT_FALSE(FindPair(ev, pair)) << pair;
-    EXPECT_FALSE(SetPairAdjust(ev, pair, "1", prompter)) << pair;
-  }
+  for (int pair : {0, 11, 1001, -3}) EXPECT_FALSE(FindPair(ev, pair)) << pair;
   EXPECT_EQ(FindPair(ev, 10)->section, &ev.records[21].event);
   EXPECT_EQ(FindPair(ev, 10)->local_pair, 4);
-  // Session 2's record is never written.
-  EXPECT_FLOAT_EQ(ev.records[23].event.PairAdjust[0], 0);
 }
 
 }  // namespace
