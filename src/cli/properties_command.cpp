@@ -8,20 +8,15 @@
 #include <ostream>
 #include <sstream>
 
+#include "cli/cli_names.h"
 #include "cli/cli_store.h"
 #include "cli/commands.h"
 #include "cli/event_in_use.h"
-#include "common/data_folder.h"
 #include "common/error_report.h"
 #include "common/rounding.h"
 #include "draw/pair_properties.h"
-#include "players/member_list.h"
-#include "players/name_decoder.h"
 #include "players/name_tables.h"
-#include "players/names_controller.h"
 #include "properties/properties_controller.h"
-#include "store/data_files.h"
-#include "tablescorers/control_software.h"
 
 namespace swisspairs::cli {
 namespace {
@@ -33,24 +28,15 @@ constexpr const char* kUsage =
 
 // Everything a properties command works with, over the data folder.
 struct PropertiesRun {
-  explicit PropertiesRun(CliContext& ctx, Prompter& prompter)
+  PropertiesRun(CliContext& ctx, Prompter& prompter)
       : store(OpenEventStore(ctx)),
-        players(ReadDataFiles(ctx.settings, DataPaths{ctx.data_folder}).members),
-        names(ReadNamesSettings(ctx.settings, ctx.data_folder)),
-        bcs_db(PlayerNameDatabasePath(ReadControlSoftwareSettings(ctx.settings, SharedDataFolder()))),
-        decoder(players, prompter,
-                NameOptions{names.nbo, names.nbo_input, names.proper_case,
-                            MemberListPath(names.nbo, DataPaths{ctx.data_folder}.Downloads())},
-                [this](std::string_view key) { return LookupPlayerName(bcs_db, key); }),
+        names(ctx),
         access(store, loaded),
-        controller(access, decoder, ctx.settings, prompter, ctx.data_folder) {}
+        controller(access, names.decoder, ctx.settings, prompter, ctx.data_folder) {}
 
   EventStore store;
   LoadedEvent loaded;
-  PlayerStore players;
-  NamesSettings names;
-  std::filesystem::path bcs_db;
-  NameDecoder decoder;
+  CliNameDecoder names;
   StorePropertiesAccess access;
   PropertiesController controller;
 };
@@ -92,7 +78,7 @@ int Show(CliContext& ctx, int n) {
   if (!GuardOperation(ctx.prompter, "RetrieveProperties", "frmProperties",
                       [&] {
                         rows = PairPropertyRows(run.loaded);
-                        names = CombineNames(run.loaded, run.decoder);
+                        names = CombineNames(run.loaded, run.names.decoder);
                       },
                       OwnerKind::Form)) {
     return kExitRefused;
