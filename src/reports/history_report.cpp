@@ -153,19 +153,6 @@ std::pair<std::vector<int>, int> BestClimb(const Ranking& ranking, int from, int
   return {best, climb};
 }
 
-void Ascenders(ReportWriter& w, const Ranking& ranking, int r) {
-  const int h = std::max(1, r / 2);
-  const auto [first, climb1] = BestClimb(ranking, h, r);
-  const auto [second, climb2] = BestClimb(ranking, h + 1, r);
-  if (climb1 <= 0 || climb2 <= 0) return;
-  for (const auto& [pairs, climb, from] : {std::tuple{first, climb1, h}, std::tuple{second, climb2, h + 1}}) {
-    std::string text = "Ascenders Prize: Pair ";
-    for (const int p : pairs) text += std::to_string(p) + ",";
-    text += fmt::format(" climbed {} places from Round {} to Round {}", climb, from, r);
-    w.Title(4, text);
-  }
-}
-
 }  // namespace
 
 bool ReportHistory(ReportContext& ctx, ReportWriter& w, int round, const LocalTime& now, Ranking& ranking,
@@ -195,11 +182,26 @@ bool ReportHistory(ReportContext& ctx, ReportWriter& w, int round, const LocalTi
     if (w.mode() != ReportMode::Html) w.EndLine();
   }
   w.TableEnd();
-  Ascenders(w, ranking, r);
+  for (const std::string& line : AscendersLines(ranking, r)) w.Title(4, line);
   if (adjustments) adjustments(w);
   w.Footer(now);
   w.PageEnd();
   return true;
+}
+
+std::vector<std::string> AscendersLines(const Ranking& ranking, int r) {
+  std::vector<std::string> lines;
+  const int h = std::max(1, r / 2);
+  const auto [first, climb1] = BestClimb(ranking, h, r);
+  const auto [second, climb2] = BestClimb(ranking, h + 1, r);
+  if (climb1 <= 0 || climb2 <= 0) return lines;
+  for (const auto& [pairs, climb, from] : {std::tuple{first, climb1, h}, std::tuple{second, climb2, h + 1}}) {
+    std::string text = "Ascenders Prize: Pair ";
+    for (const int p : pairs) text += std::to_string(p) + ",";
+    text += fmt::format(" climbed {} places from Round {} to Round {}", climb, from, r);
+    lines.push_back(std::move(text));
+  }
+  return lines;
 }
 
 std::vector<int> FindPlayerPairs(const NameTables& names, std::string_view text) {

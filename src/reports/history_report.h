@@ -27,6 +27,12 @@ using AdjustmentsWriter = std::function<void(ReportWriter&)>;
 bool ReportHistory(ReportContext& ctx, ReportWriter& writer, int round, const LocalTime& now, Ranking& ranking,
                    SeatTable& seats, const AdjustmentsWriter& adjustments = {});
 
+// The climbers of the second half, after the rank history of rounds h, h + 1
+// and r (h = r / 2, at least 1) is filled: for each of the two starting
+// rounds the pairs with the best climb, when both best climbs are above 0.
+// Missing pairs are left out.
+std::vector<std::string> AscendersLines(const Ranking& ranking, int round);
+
 // "Find Player": the pairs (ascending) with a player whose decoded name
 // contains `text`, ignoring case.
 std::vector<int> FindPlayerPairs(const NameTables& names, std::string_view text);
