@@ -307,7 +307,8 @@ int Button(CliContext& ctx, const CalcArgs& a, const std::string& sub) {
   if (sub == "clear") {
     run.controller.ClearNames();
   } else if (sub == "add-visitors") {
-    run.controller.AddVisitors();
+    // Visitors not added (refused, stopped or failed): nothing is saved.
+    if (!run.controller.AddVisitors()) return kExitRefused;
   } else {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(a.positional[1], ec)) {

@@ -90,7 +90,9 @@ DecodedName NameDecoder::DecodeName(std::string_view text, bool proper_case, boo
         result = Trim(m->first + " " + m->second);
         out.number = key;
         resolved = true;
-        if (add_mode) {
+        // A damaged player file takes no new player; that it cannot be
+        // used has been said once already.
+        if (add_mode && !player_file_bad_) {
           PlayerRecord rec = InitialiseMember();
           rec.FirstName = m->first;
           rec.Surname = m->second;

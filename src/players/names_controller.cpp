@@ -78,8 +78,13 @@ bool NamesController::Open() {
   decoder_.set_options(options);
   if (!events_.BackupEvent()) return false;
   std::size_t records = 0;
-  GuardOperation(prompter_, "Form_Load", kOwner, [&] { records = players_.RecordCount(); },
-                 OwnerKind::Form);
+  // A damaged player file is reported once, by the decoder; names entry
+  // goes on without the player list.
+  decoder_.Dictionaries();
+  if (!decoder_.player_file_bad()) {
+    GuardOperation(prompter_, "Form_Load", kOwner, [&] { records = players_.RecordCount(); },
+                   OwnerKind::Form);
+  }
   FillPlayerList(records > kWholeListLimit ? "A" : "");
   const EventRecord& master = ev.Master().event;
   sessions_.clear();
@@ -310,6 +315,8 @@ void NamesController::PickPartner() {
 
 void NamesController::FillPlayerList(std::string_view letter) {
   player_list_.clear();
+  decoder_.Dictionaries();
+  if (decoder_.player_file_bad()) return;
   GuardOperation(prompter_, "ShowNames", kOwner, [&] {
     for (const PlayerRecord& r : players_.ReadAll()) {
       if (r.Status != "N") continue;
@@ -438,12 +445,13 @@ void NamesController::ImportNamesFile(const std::filesystem::path& file) {
   }, OwnerKind::Form);
 }
 
-void NamesController::AddVisitors() {
+bool NamesController::AddVisitors() {
   if (prompter_.Ask("Add Visitors (marked in yellow) to Player Database?\n(Visitors entered by " +
                         names_.nbo + " number would have been automatically added)",
                     Buttons::YesNo, Answer::No) != Answer::Yes) {
-    return;
+    return false;
   }
+  bool added = false;
   GuardOperation(prompter_, "cmdAddVisitors_Click", kOwner, [&] {
     for (auto& row : rows_) {
       for (auto& cell : row.cells) {
@@ -473,8 +481,10 @@ void NamesController::AddVisitors() {
       }
     }
     prompter_.Message("Update complete");
+    added = true;
   }, OwnerKind::Form);
   FillPlayerList("");
+  return added;
 }
 
 GridTable NamesController::PrintNames() {

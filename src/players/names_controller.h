@@ -162,7 +162,9 @@ class NamesController {
   bool ImportNamesStart();
   std::filesystem::path import_folder() const { return names_.init_dir; }
   void ImportNamesFile(const std::filesystem::path& file);
-  void AddVisitors();
+  // "Add Visitors": true when the visitors were added ("Update complete");
+  // false when declined, stopped, refused or failed.
+  bool AddVisitors();
   GridTable PrintNames();
 
  private:

@@ -178,6 +178,45 @@ TEST_F(PlayersCli, BrokenPlayerFileLeavesNamesUndecodedAndEveryFileAlone) {
   EXPECT_EQ(Snapshot(data_.path()), before);
 }
 
+// Occurrences of `part` in `text`.
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(PlayersCli, BrokenPlayerFileTakesNamesButNoPlayers) {
+  WriteEvent();
+  std::filesystem::create_directories(data_.path() / "Downloads");
+  std::ofstream(data_.path() / "Downloads" / "RVOMembersList.csv") << "777,Kim,Ode\nlast line\n";
+  std::ofstream(Members(), std::ios::binary) << std::string(400, 'N');
+  const std::vector<char> damaged = Read(Members());
+  const std::string warning =
+      "Player names cannot be looked up: SPMembers.dat holds 400 bytes, which is not a whole number "
+      "of 297-byte records";
+  // Typed names are saved; a member-list number decodes but is not added.
+  auto set = Cli("--yes --json names set 1 --pair 2 777 ann\\ lee");
+  ASSERT_EQ(set.code, 0) << set.err;
+  EXPECT_EQ(set.Json()["player1"], Json::parse(R"({"stored": "777", "name": "Kim Ode"})"));
+  EXPECT_EQ(set.Json()["player2"]["name"], "Ann Lee");
+  EXPECT_EQ(Count(set.err, warning), 1u) << set.err;
+  EXPECT_EQ(Count(set.err, "Error"), 0u) << set.err;
+  EXPECT_EQ(Cli("--json names table 1").Json()["pairs"][1]["player1"]["stored"], "777");
+  // Add Visitors refuses, naming the file, and saves nothing.
+  const std::vector<char> names_before = Read(data_.path() / "SPNames.dat");
+  auto add = Cli("--yes names add-visitors 1");
+  EXPECT_EQ(add.code, 1);
+  EXPECT_NE(add.err.find("SPMembers.dat holds 400 bytes, which is not a whole number of 297-byte records) "
+                         "in procedure cmdAddVisitors_Click"),
+            std::string::npos) << add.err;
+  EXPECT_EQ(Read(data_.path() / "SPNames.dat"), names_before);
+  auto clear = Cli("--yes names clear 1");
+  EXPECT_EQ(clear.code, 0) << clear.err;
+  EXPECT_EQ(Count(clear.err, warning), 1u) << clear.err;
+  EXPECT_EQ(Count(clear.err, "Error"), 0u) << clear.err;
+  EXPECT_EQ(Read(Members()), damaged);
+}
+
 TEST_F(PlayersCli, AFullPlayerFileRefusesAnotherPlayer) {
   ASSERT_EQ(Cli("players add --first A --surname B").code, 0);
   const std::vector<char> record = Read(Members());

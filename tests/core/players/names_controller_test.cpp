@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -272,8 +273,12 @@ TEST_F(NamesControllerTest, AddVisitorsAddsTheYellowCells) {
   controller_.EditCell("55555", EditKey::kEnter);  // unknown number: never added
   controller_.EditCell("Sam Long-Surname-Beyond-Width", EditKey::kEnter);
   prompter_.Clear();
+  prompter_.PlanAnswers({Answer::No});
+  EXPECT_FALSE(controller_.AddVisitors());
+  EXPECT_EQ(store_.RecordCount(), 3u);
+  prompter_.Clear();
   prompter_.PlanAnswers({Answer::Yes});
-  controller_.AddVisitors();
+  EXPECT_TRUE(controller_.AddVisitors());
   EXPECT_EQ(prompter_.Texts().front(),
             "Add Visitors (marked in yellow) to Player Database?\n(Visitors entered by RVO number "
             "would have been automatically added)");
@@ -284,8 +289,47 @@ TEST_F(NamesControllerTest, AddVisitorsAddsTheYellowCells) {
   EXPECT_EQ(controller_.player_list().size(), 5u);
   // Again: the long name is found as stored, nothing is added twice.
   prompter_.PlanAnswers({Answer::Yes});
-  controller_.AddVisitors();
+  EXPECT_TRUE(controller_.AddVisitors());
   EXPECT_EQ(store_.RecordCount(), 5u);
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(NamesControllerTest, DamagedPlayerFileIsReportedOnceAndNamesEntryGoesOn) {
+  std::ofstream(temp_.path() / "RVOMembersList.csv") << "777,Kim,Ode\nlast line\n";
+  NameOptions options = decoder_.options();
+  options.member_list = temp_.path() / "RVOMembersList.csv";
+  decoder_.set_options(options);
+  std::ofstream(temp_.path() / "SPMembers.dat", std::ios::binary | std::ios::app) << "junk";
+  const std::string damaged = FileBytes(temp_.path() / "SPMembers.dat");
+
+  ASSERT_TRUE(controller_.Open());
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{
+      "Player names cannot be looked up: SPMembers.dat holds 895 bytes, which is not a whole "
+      "number of 297-byte records"});
+  EXPECT_TRUE(controller_.player_list().empty());
+  EXPECT_EQ(Cell(0, 1).text, "12345");  // undecoded
+  controller_.FillPlayerList("S");
+  EXPECT_TRUE(controller_.player_list().empty());
+  // A member-list number still decodes; the damaged file takes no new player.
+  controller_.EnterCell(2, 1);
+  controller_.EditCell("777", EditKey::kEnter);
+  EXPECT_EQ(Cell(2, 1).text, "Kim Ode");
+  EXPECT_EQ(Cell(2, 1).stored, "777");
+  EXPECT_EQ(prompter_.Texts().size(), 1u);
+  ASSERT_EQ(controller_.Ok(), NamesNext::kEventMenu);
+  EXPECT_EQ(Names(4).FirstPlayer[2], "777");
+  EXPECT_EQ(prompter_.Texts().size(), 1u);
+  // Add Visitors refuses the damaged file, naming it.
+  prompter_.PlanAnswers({Answer::Yes});
+  EXPECT_FALSE(controller_.AddVisitors());
+  EXPECT_EQ(prompter_.LastText(),
+            "Error 59 (SPMembers.dat holds 895 bytes, which is not a whole number of 297-byte records) "
+            "in procedure cmdAddVisitors_Click of Form frmNames");
+  EXPECT_EQ(FileBytes(temp_.path() / "SPMembers.dat"), damaged);
 }
 
 TEST_F(NamesControllerTest, PrintNamesInPairOrderOrAlphabetically) {
