@@ -10,6 +10,7 @@
 #include "app/menu_wiring.h"
 #include "app/navigator.h"
 #include "app/assignments_wiring.h"
+#include "app/reports_wiring.h"
 #include "app/names_wiring.h"
 #include "app/screen_wiring.h"
 #include "common/data_folder.h"
@@ -100,6 +101,7 @@ int RunApplication(QApplication& qt_app) {
     if (score_tables) RegisterScoreEntry(navigator, services, *score_tables);
     RegisterPlayerNames(navigator, services);
     RegisterAssignments(navigator, services);
+    RegisterReports(navigator, services);
     const QString icon = QString::fromStdString((state.program_folder / "Rvo.ico").string());
     if (QFileInfo::exists(icon)) qt_app.setWindowIcon(QIcon(icon));
 

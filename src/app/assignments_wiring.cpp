@@ -13,10 +13,6 @@
 #include "ui/draw/assignments_screen.h"
 
 namespace swisspairs::app {
-namespace {
-
-// The event's pair names as the names screen shows them, decoded once when
-// the screen opens.
 NameTables EventPairNames(AppContext& context, const LoadedEvent& ev) {
   PlayerStore players(context.state.files.members.empty()
                           ? DataPaths{context.state.program_folder}.DefaultMembersFile()
@@ -30,8 +26,6 @@ NameTables EventPairNames(AppContext& context, const LoadedEvent& ev) {
                       [&bcs_db](std::string_view key) { return LookupPlayerName(bcs_db, key); });
   return CombineNames(ev, decoder);
 }
-
-}  // namespace
 
 void RegisterAssignments(Navigator& navigator, EventServices& services) {
   navigator.Register(ScreenId::kAssignments, [&services](Navigator& nav) -> QWidget* {

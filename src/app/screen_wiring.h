@@ -9,6 +9,7 @@
 #include "app/navigator.h"
 #include "details/event_codes.h"
 #include "details/list_download.h"
+#include "reports/report_run.h"
 #include "scoring/score_tables.h"
 #include "store/event_list_controller.h"
 
@@ -20,6 +21,8 @@ struct EventServices {
   EventCodeTables event_codes;
   EventListSortState sort;
   CurlListDownloader downloader;
+  // The report screen's choices, kept from one visit to the next.
+  ReportScreenMemory report_memory;
 };
 
 // Registers the details screen over `services`, which must outlive the

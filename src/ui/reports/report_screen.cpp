@@ -99,6 +99,7 @@ ReportScreen::ReportScreen(const ReportEventInfo& event, ReportRunner& runner, P
     own_output_ = std::make_unique<QtReportOutput>(this, settings);
     output = own_output_.get();
   }
+  output_ = output;
   controller_ = std::make_unique<ReportRunController>(event, runner, *output, prompter, settings, std::move(paths),
                                                       std::move(clock));
   BuildLayout();
@@ -187,6 +188,7 @@ void ReportScreen::BuildLayout() {
   auto* choices = new QGroupBox(this);
   auto* choices_layout = new QVBoxLayout(choices);
   auto* form = new QFormLayout;
+  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   choices_layout->addLayout(form);
   print_to_ = new QComboBox(choices);
   print_to_->setObjectName(QStringLiteral("cboPrintTo"));
@@ -204,7 +206,8 @@ void ReportScreen::BuildLayout() {
   });
   sections_ = new QComboBox(choices);
   sections_->setObjectName(QStringLiteral("cboInSection"));
-  sections_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  sections_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  sections_->setMinimumContentsLength(6);
   form->addRow(QStringLiteral("InSection"), sections_);
   connect(sections_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!showing_) controller_->SetSection(i);

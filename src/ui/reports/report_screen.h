@@ -42,6 +42,8 @@ class ReportScreen : public QWidget {
   ~ReportScreen() override;
 
   ReportRunController& controller() { return *controller_; }
+  // The channels the runs use (for "Find Player"'s file).
+  ReportOutput& output() { return *output_; }
 
   // What "Find Player" does with the text of its box; the button stays
   // disabled until one is set.
@@ -84,6 +86,7 @@ class ReportScreen : public QWidget {
   void Pull();
 
   std::unique_ptr<QtReportOutput> own_output_;
+  ReportOutput* output_ = nullptr;
   std::unique_ptr<ReportRunController> controller_;
   Prompter& prompter_;
   SettingsStore& settings_;
