@@ -13,22 +13,22 @@
 #include <string>
 
 #include "cli/calc_args.h"
+#include "cli/cli_names.h"
 #include "cli/cli_store.h"
 #include "cli/commands.h"
 #include "cli/event_in_use.h"
+#include "common/atomic_file.h"
 #include "common/data_folder.h"
-#include "players/name_decoder.h"
+#include "common/text_codec.h"
+#include "properties/properties_report.h"
+#include "reports/grid_export.h"
 #include "players/name_tables.h"
-#include "players/member_list.h"
-#include "players/names_controller.h"
 #include "common/error_report.h"
 #include "reports/event_report_runner.h"
 #include "reports/history_report.h"
 #include "reports/pdf_writer.h"
+#include "reports/printer_settings.h"
 #include "reports/report_run.h"
-#include "store/data_files.h"
-#include "store/player_store.h"
-#include "tablescorers/control_software.h"
 
 namespace swisspairs::cli {
 namespace {
@@ -36,7 +36,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
-    "report ranks|matchscores|history|opponents N [--round R] [--session S] [--section NAME] "
+    "report ranks|matchscores|history|opponents|properties N [--round R] [--session S] [--section NAME] "
     "[--format txt|html|xls|csv|pdf] [--lines L] [--out FILE] [--now YYYY-MM-DDTHH:MM:SS] [options] | "
     "report findplayer N TEXT";
 
@@ -156,21 +156,6 @@ std::optional<PrintTo> ParseFormat(const std::string& text) {
   return std::nullopt;
 }
 
-// The event's pair names as the screens show them.
-struct PairNamesRun {
-  explicit PairNamesRun(CliContext& ctx)
-      : players(ReadDataFiles(ctx.settings, DataPaths{ctx.data_folder}).members),
-        names(ReadNamesSettings(ctx.settings, ctx.data_folder)),
-        bcs_db(PlayerNameDatabasePath(ReadControlSoftwareSettings(ctx.settings, SharedDataFolder()))),
-        decoder(players, ctx.prompter,
-                NameOptions{names.nbo, names.nbo_input, names.proper_case,
-                            MemberListPath(names.nbo, DataPaths{ctx.data_folder}.Downloads())},
-                [this](std::string_view key) { return LookupPlayerName(bcs_db, key); }) {}
-  PlayerStore players;
-  NamesSettings names;
-  std::filesystem::path bcs_db;
-  NameDecoder decoder;
-};
 
 int RunNamed(CliContext& ctx, const ReportName& report) {
   std::set<std::string, std::less<>> value_flags = {"--round", "--session", "--section", "--format",
@@ -227,7 +212,7 @@ int RunNamed(CliContext& ctx, const ReportName& report) {
   LoadedEvent ev;
   if (!LoadEventInUse(ctx, store, *event, ev)) return kExitRefused;
 
-  PairNamesRun names_run(ctx);
+  CliNameDecoder names_run(ctx);
   const NameTables names = CombineNames(ev, names_run.decoder);
   RecordingPrompter prompter(ctx.prompter);
   EventReportInfo info(ev, &names);
@@ -310,7 +295,7 @@ int RunFindPlayer(CliContext& ctx) {
   EventStore store = OpenEventStore(ctx);
   LoadedEvent ev;
   if (!LoadEventInUse(ctx, store, *event, ev)) return kExitRefused;
-  PairNamesRun names_run(ctx);
+  CliNameDecoder names_run(ctx);
   const NameTables names = CombineNames(ev, names_run.decoder);
   ReportContext report{ev, names, ctx.prompter, {}};
   Ranking ranking(ctx.prompter);
@@ -331,9 +316,65 @@ int RunFindPlayer(CliContext& ctx) {
   return kExitOk;
 }
 
+// report properties N [--format F] [--out FILE]: the printed properties
+// list as the grid export window writes it.
+int RunPropertiesReport(CliContext& ctx) {
+  const std::vector<std::string> rest(ctx.args.begin() + 1, ctx.args.end());
+  std::string error;
+  const std::optional<CalcArgs> a = ParseCalcArgs(rest, {"--format", "--out", "--now"}, {}, error);  // the list has no footer: --now is accepted and unused
+  if (!a || a->positional.size() != 1) return UsageError(ctx, kUsage);
+  const std::optional<int> event = ParseEventNumber(a->positional[0]);
+  if (!event) return UsageError(ctx, kUsage);
+  std::string format = "txt";
+  if (const std::string* v = a->Value("--format")) format = *v;
+  static const std::map<std::string, std::string> kExtensions = {
+      {"txt", ".txt"}, {"html", ".htm"}, {"xls", ".xls"}, {"csv", ".csv"}, {"pdf", ".txt"}};
+  const auto ext = kExtensions.find(format);
+  if (ext == kExtensions.end()) return UsageError(ctx, kUsage);
+
+  EventStore store = OpenEventStore(ctx);
+  LoadedEvent ev;
+  if (!LoadEventInUse(ctx, store, *event, ev)) return kExitRefused;
+  CliNameDecoder names_run(ctx);
+  const NameTables names = CombineNames(ev, names_run.decoder);
+  const std::filesystem::path file =
+      a->Value("--out") ? std::filesystem::path(*a->Value("--out"))
+                        : DataPaths{ctx.data_folder}.Reports() / ("Properties" + std::to_string(*event) + ext->second);
+  int pages = 0;
+  if (!GuardOperation(ctx.prompter, "DisplayProperties", "frmProperties", [&] {
+        const GridTable grid = DisplayProperties(ev, names, names_run.decoder, ReadPropertiesTicks(ctx.settings));
+        const HtmlStyle style = LoadHtmlStyle(ctx.settings);
+        const GridHtmlColours colours{style.table_colour, style.column_colour, style.row_colour};
+        std::string text;
+        if (format == "html" || format == "xls") {
+          text = GridToHtml(grid, colours, format == "xls");
+        } else if (format == "csv") {
+          text = GridToCsv(grid);
+        } else {
+          text = GridToText(grid);
+        }
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+        WriteFileAtomically(file, Utf8ToCp1252(text));
+        if (format == "pdf") pages = TextFileToPdf(file, {10, false, 60}).pages;
+      })) {
+    return kExitRefused;
+  }
+  if (!ctx.json) {
+    ctx.out << file.string() << '\n';
+    if (format == "pdf") ctx.out << PdfPathFor(file).string() << '\n';
+    return kExitOk;
+  }
+  Json out = {{"report", "properties"}, {"event", *event}, {"file", file.string()}, {"format", format},
+              {"pages", format == "pdf" ? Json(pages) : Json(nullptr)}, {"warnings", Json::array()}};
+  if (format == "pdf") out["pdf"] = PdfPathFor(file).string();
+  ctx.out << out.dump() << '\n';
+  return kExitOk;
+}
+
 int RunReportByName(CliContext& ctx) {
   if (ctx.args.empty()) return UsageError(ctx, kUsage);
   if (ctx.args[0] == "findplayer") return RunFindPlayer(ctx);
+  if (ctx.args[0] == "properties") return RunPropertiesReport(ctx);
   for (const ReportName& r : ReportNames()) {
     if (r.name == ctx.args[0]) return RunNamed(ctx, r);
   }

@@ -6,6 +6,7 @@
 
 #include "draw/draw_state.h"
 #include "draw/swiss_draw.h"
+#include "properties/properties_report.h"
 #include "reports/history_report.h"
 #include "reports/match_score_report.h"
 #include "reports/rank_report.h"
@@ -104,7 +105,12 @@ std::vector<std::string> EventReportInfo::PairItems() const {
 
 EventReportRunner::EventReportRunner(LoadedEvent& ev, const NameTables& names, Prompter& prompter,
                                      ReportEventSaver save)
-    : ev_(ev), names_(names), prompter_(prompter), save_(std::move(save)), ranking_(prompter) {}
+    : ev_(ev),
+      names_(names),
+      prompter_(prompter),
+      save_(std::move(save)),
+      ranking_(prompter),
+      adjustments_([this](ReportWriter& w) { DisplayAdjusts(w, ev_, names_); }) {}
 
 namespace {
 

@@ -107,6 +107,36 @@ TEST_F(RoundRobinGolden, HistoryAndOpponents) {
   ExpectGolden(world_, "history_rr.csv", {"history", "1", "--round", "2", "--format", "csv"});
   ExpectGolden(world_, "opponents_rr.txt", {"opponents", "1", "--round", "2"});
   ExpectGolden(world_, "opponents_rr.htm", {"opponents", "1", "--round", "2", "--format", "html"});
+  ExpectGolden(world_, "properties_rr.txt", {"properties", "1"});
+  ExpectGolden(world_, "properties_rr.csv", {"properties", "1", "--format", "csv"});
+}
+
+// "Find Player" writes the histories of the pairs it found into Player.txt.
+TEST_F(RoundRobinGolden, FindPlayer) {
+  struct Case {
+    std::string text;
+    int code;
+    std::string message;
+  };
+  const std::vector<Case> refusals = {{"", 1, "Pls specify part of/full Player Name"},
+                                      {"Nobody", 1, "No match with any player name"}};
+  for (const Case& c : refusals) {
+    const CliRun run = world_.Run({"report", "findplayer", "1", c.text});
+    EXPECT_EQ(run.code, c.code) << c.text;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  const CliRun run = world_.Run({"--json", "report", "findplayer", "1", "JOSÉ"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto j = run.Json();
+  EXPECT_EQ(j["pairs"], nlohmann::json({3}));
+  const std::filesystem::path file = world_.reports() / "Player.txt";
+  EXPECT_EQ(j["file"], file.string());
+  const std::filesystem::path golden = kGolden / "player_rr.txt";
+  if (std::getenv("SP_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(golden, std::ios::binary) << ReportWorld::Slurp(file);
+  } else {
+    EXPECT_EQ(ReportWorld::Slurp(file), ReportWorld::Slurp(golden));
+  }
 }
 
 // Two sections drawn across the field with three pairs missing, so one
