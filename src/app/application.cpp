@@ -12,6 +12,7 @@
 #include "app/assignments_wiring.h"
 #include "app/reports_wiring.h"
 #include "app/names_wiring.h"
+#include "app/properties_wiring.h"
 #include "app/screen_wiring.h"
 #include "common/data_folder.h"
 #include "common/error_report.h"
@@ -102,6 +103,7 @@ int RunApplication(QApplication& qt_app) {
     RegisterPlayerNames(navigator, services);
     RegisterAssignments(navigator, services);
     RegisterReports(navigator, services);
+    RegisterProperties(navigator, services);
     const QString icon = QString::fromStdString((state.program_folder / "Rvo.ico").string());
     if (QFileInfo::exists(icon)) qt_app.setWindowIcon(QIcon(icon));
 
