@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "cli/report_world.h"
+#include "support/poppler.h"
 
 namespace swisspairs {
 namespace {
@@ -109,6 +111,52 @@ TEST_F(RoundRobinGolden, HistoryAndOpponents) {
   ExpectGolden(world_, "opponents_rr.htm", {"opponents", "1", "--round", "2", "--format", "html"});
   ExpectGolden(world_, "properties_rr.txt", {"properties", "1"});
   ExpectGolden(world_, "properties_rr.csv", {"properties", "1", "--format", "csv"});
+}
+
+// Each report as our "PDF File": poppler reads back as many pages as the
+// command says, every page's text, the accented names, and no ink on the
+// right or bottom edge of any page.
+TEST_F(RoundRobinGolden, PdfPagesReadBack) {
+  if (!test::HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const std::vector<std::vector<std::string>> reports = {
+      {"ranks", "1", "--round", "2", "--tie-break", "--win-draw", "--match-scores", "--boards"},
+      {"matchscores", "1", "--names"},
+      {"history", "1", "--round", "2"},
+      {"opponents", "1"},
+  };
+  for (const auto& report : reports) {
+    std::vector<std::string> args = {"--json", "report"};
+    args.insert(args.end(), report.begin(), report.end());
+    args.insert(args.end(), {"--format", "pdf", "--now", kNow});
+    const CliRun run = world_.Run(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto j = run.Json();
+    const std::string pdf = j["pdf"].get<std::string>();
+    const int pages = j["pages"].get<int>();
+    EXPECT_GE(pages, 1) << report[0];
+    const std::string info = test::Capture("pdfinfo '" + pdf + "'");
+    const std::size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(at + 6)), pages) << report[0];
+    const std::string text = test::Capture("pdftotext -layout '" + pdf + "' -");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), pages) << report[0];
+    EXPECT_NE(text.find("Riverside BC Round Robin 13/12/2026"), std::string::npos) << report[0];
+    if (report[0] != "opponents") EXPECT_NE(text.find("José Núñez"), std::string::npos) << report[0];
+    const std::filesystem::path prefix = world_.home() / ("page-" + report[0]);
+    ASSERT_EQ(std::system(("pdftoppm -r 40 -gray '" + pdf + "' '" + prefix.string() + "'").c_str()), 0);
+    int rendered = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(world_.home())) {
+      if (entry.path().filename().string().rfind(prefix.filename().string(), 0) != 0) continue;
+      ++rendered;
+      const test::Gray g = test::ReadPgm(entry.path());
+      ASSERT_GT(g.width, 0) << entry.path();
+      const int edge = g.width / 50;
+      EXPECT_TRUE(g.InkInRect(0, 0, g.width, g.height)) << entry.path();
+      EXPECT_FALSE(g.InkInRect(g.width - edge, 0, g.width, g.height)) << entry.path();
+      EXPECT_FALSE(g.InkInRect(0, g.height - edge, g.width, g.height)) << entry.path();
+    }
+    EXPECT_EQ(rendered, pages) << report[0];
+  }
 }
 
 // "Find Player" writes the histories of the pairs it found into Player.txt.
