@@ -85,6 +85,19 @@ class PrinterSettingsScreenTest : public QObject {
     screen.button(QStringLiteral("Normal Font"))->click();
     QCOMPARE(screen.controller().settings().normal_font, std::string("Arial"));
 
+    // "Restore Fonts": No keeps the chosen ranks font, Yes restores both.
+    prompter.PlanAnswers({Answer::No, Answer::Yes});
+    screen.button(QStringLiteral("Restore Fonts"))->click();
+    QCOMPARE(screen.controller().settings().ranks_font, std::string("Lucida Console"));
+    screen.button(QStringLiteral("Restore Fonts"))->click();
+    QCOMPARE(screen.controller().settings().ranks_font, std::string("Arial"));
+    QCOMPARE(screen.controller().settings().ranks_font_size, 11);
+    QCOMPARE(screen.controller().settings().normal_font_size, 10);
+    const auto& asked = prompter.entries();
+    QCOMPARE(asked.back().text, std::string("Restore the default Font values?"));
+    QCOMPARE(asked.back().default_answer, Answer::No);
+    QCOMPARE(asked.front().default_answer, Answer::No);
+
     screen.scroll_wait_box()->setCurrentIndex(5);
     screen.button(QStringLiteral("Restore Scroll defaults"))->click();
     QCOMPARE(screen.scroll_wait_box()->currentText(), QStringLiteral("20"));
