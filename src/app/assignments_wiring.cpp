@@ -11,6 +11,7 @@
 #include "store/player_store.h"
 #include "tablescorers/control_software.h"
 #include "ui/draw/assignments_screen.h"
+#include "ui/reports/grid_export_channels.h"
 
 namespace swisspairs::app {
 NameTables EventPairNames(AppContext& context, const LoadedEvent& ev) {
@@ -35,6 +36,9 @@ void RegisterAssignments(Navigator& navigator, EventServices& services) {
         services.session->assignments(), context.settings, context.prompter,
         EventPairNames(context, services.session->loaded()));
     auto* screen = new ui::AssignmentsScreen(*controller, context.prompter);
+    screen->SetGridWindowSetUp([&context](ui::GridWindow& window) {
+      ui::EnableGridExport(window, context.settings, DataPaths{context.state.program_folder});
+    });
     // The controller goes with the screen.
     QObject::connect(screen, &QObject::destroyed, [controller] {});
     if (!screen->opened()) {

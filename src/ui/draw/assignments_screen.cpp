@@ -482,12 +482,14 @@ void AssignmentsScreen::OpenReport(const std::filesystem::path& file) {
 void AssignmentsScreen::printAssignments() {
   auto* window = new GridWindow(controller_.AssignmentsTable(), this);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  if (grid_window_set_up_) grid_window_set_up_(*window);
   window->show();
 }
 
 void AssignmentsScreen::printSitters() {
   auto* window = new GridWindow(controller_.SittersTable(), this);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  if (grid_window_set_up_) grid_window_set_up_(*window);
   window->show();
 }
 

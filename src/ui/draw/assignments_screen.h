@@ -21,6 +21,7 @@ class QTableWidget;
 
 namespace swisspairs::ui {
 
+class GridWindow;
 class TextViewer;
 
 class AssignmentsScreen : public QWidget {
@@ -48,6 +49,9 @@ class AssignmentsScreen : public QWidget {
   // the chosen round.
   void SetPrintAllHandler(std::function<void()> handler);
   void SetPrintRanksHandler(std::function<void(int round)> handler);
+  // Called on each grid window a print button opens, before it shows (the
+  // program makes it the grid export window).
+  void SetGridWindowSetUp(std::function<void(GridWindow&)> set_up) { grid_window_set_up_ = std::move(set_up); }
 
  Q_SIGNALS:
   // "Return" saved the settings and the event: show the event menu.
@@ -113,6 +117,7 @@ class AssignmentsScreen : public QWidget {
   TextViewer* viewer_ = nullptr;
   std::function<void()> print_all_handler_;
   std::function<void(int)> print_ranks_handler_;
+  std::function<void(GridWindow&)> grid_window_set_up_;
 };
 
 }  // namespace swisspairs::ui
