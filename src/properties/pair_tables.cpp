@@ -79,6 +79,8 @@ void PairTables::SetArrayGRDExempt(const LoadedEvent& ev) {
 
 void PairTables::SetArrayPlaying(const LoadedEvent& ev, int session) {
   playing_.fill(0);
+  int event_pairs = 0;
+  ForEachSessionOnePair(ev, [&event_pairs](int pair, const EventRecord&, std::size_t) { event_pairs = pair; });
   const ScoringEvent view = MakeScoringEvent(const_cast<LoadedEvent&>(ev), std::max(session, 0));
   for (const ScoringSection& s : view.sections) {
     const EventRecord& rec = *s.event;
@@ -88,7 +90,7 @@ void PairTables::SetArrayPlaying(const LoadedEvent& ev, int session) {
     for (int r = first; r <= last; ++r) {
       for (int t = 1; t <= tables; ++t) {
         for (const int pair : {rec.Movement[MovementNSIndex(r, t)], rec.Movement[MovementEWIndex(r, t)]}) {
-          if (InTable(pair)) playing_[Index(pair)] = -1;
+          if (pair >= 1 && pair <= event_pairs) playing_[Index(pair)] = -1;
         }
       }
     }

@@ -37,7 +37,7 @@ class PairTables {
   // -1 for every pair seated at some table of the stored movement of the
   // sections of `session` (0: every section), from each section's
   // FirstRound for its number of rounds; 0 for the others.  Pair numbers
-  // are taken as stored; entries outside 1..1000 are left out.
+  // are taken as stored; a number beyond the event's pairs is left out.
   void SetArrayPlaying(const LoadedEvent& ev, int session);
   // National numbers (trimmed, capitals; " " when the player has none) and
   // masterpoint rank codes of both players of pairs first..last, looked up

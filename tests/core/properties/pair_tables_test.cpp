@@ -91,7 +91,9 @@ TEST_F(PairTablesTest, PlayingFlagsComeFromTheRoundsOfEachSection) {
   a.Rounds = 2;
   a.Tables = 1;
   SetMovement(a, 1, 1, {1, 2, 1});
-  SetMovement(a, 2, 1, {3, 1001, 2});       // a stored pair beyond the table is left out
+  SetMovement(a, 2, 1, {3, 1001, 2});       // stored pairs beyond the event's 6 are left out
+  a.Tables = 2;
+  SetMovement(a, 1, 2, {7, 0, 2});
   SetMovement(a, 3, 1, {6, 5, 3});          // round 3 is not one of the section's
   EventRecord& s2 = Record(23);
   s2.FirstRound = 4;
