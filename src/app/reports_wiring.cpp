@@ -4,9 +4,7 @@
 
 #include "app/assignments_wiring.h"
 #include "common/data_folder.h"
-#include "common/error_report.h"
 #include "reports/event_report_runner.h"
-#include "reports/history_report.h"
 #include "ui/reports/report_screen.h"
 
 namespace swisspairs::app {
@@ -40,16 +38,7 @@ void RegisterReports(Navigator& navigator, EventServices& services) {
                                         &services.report_memory);
     // The parts go with the screen.
     QObject::connect(screen, &QObject::destroyed, [parts] {});
-    screen->SetFindPlayerHandler([parts, screen, &context, &session, paths](const std::string& text) {
-      FindPlayerResult result;
-      ReportContext report{session.loaded(), parts->names, context.prompter, parts->save};
-      Ranking ranking(context.prompter);
-      SeatTable seats;
-      GuardOperation(
-          context.prompter, "cmdFindPlayer_Click", "frmReports",
-          [&] { result = FindPlayer(report, text, paths.Reports(), ranking, seats); }, OwnerKind::Form);
-      if (result.found) screen->output().OpenTextViewer(result.file);
-    });
+    screen->UseFindPlayer({session.loaded(), parts->names, context.prompter, parts->save}, paths.Reports());
     QObject::connect(screen, &ui::ReportScreen::returnRequested, &nav, [&nav] { nav.Show(ScreenId::kEventMenu); });
     return screen;
   });

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -132,6 +133,25 @@ class ReportScreenEventTest : public QObject {
     screen.button("Display On Screen")->click();
     QCOMPARE(output.calls.back(), std::string("viewer History1.txt"));
     QVERIFY(Slurp(tmp.path() / "data" / "Reports" / "History1.txt").find("Jo Stone") != std::string::npos);
+
+    // Find Player: the text is needed, must match, and then writes
+    // Player.txt with the matching pair's history.
+    screen.UseFindPlayer({ev, names, prompter, {}}, tmp.path() / "data" / "Reports");
+    QVERIFY(screen.button("Find Player")->isEnabled());
+    const std::pair<QString, std::string> finds[] = {
+        {"", "Pls specify part of/full Player Name"}, {"zz", "No match with any player name"}};
+    for (const auto& [text, message] : finds) {
+      screen.find_text()->setText(text);
+      screen.button("Find Player")->click();
+      QCOMPARE(prompter.LastText(), message);
+    }
+    QCOMPARE(output.calls.back(), std::string("viewer History1.txt"));
+    screen.find_text()->setText("sTONE");
+    screen.button("Find Player")->click();
+    QCOMPARE(output.calls.back(), std::string("viewer Player.txt"));
+    const std::string found = Slurp(tmp.path() / "data" / "Reports" / "Player.txt");
+    QVERIFY2(found.find("Ida Grey") != std::string::npos, found.c_str());
+    QVERIFY(screen.button("Find Player")->isEnabled());
 
     screen.report_list()->setCurrentRow(0);
     screen.resize(1280, 900);

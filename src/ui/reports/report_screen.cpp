@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/error_report.h"
+#include "reports/history_report.h"
 #include "ui/common/column_fit.h"
 #include "ui/reports/printer_settings_screen.h"
 #include "ui/reports/qt_report_output.h"
@@ -286,6 +288,18 @@ void ReportScreen::BuildLayout() {
 void ReportScreen::SetFindPlayerHandler(std::function<void(const std::string&)> handler) {
   find_player_ = std::move(handler);
   buttons_[QStringLiteral("Find Player")]->setEnabled(bool(find_player_));
+}
+
+void ReportScreen::UseFindPlayer(ReportContext report, std::filesystem::path reports_folder) {
+  SetFindPlayerHandler([this, report, folder = std::move(reports_folder)](const std::string& text) mutable {
+    Ranking ranking(report.prompter);
+    SeatTable seats;
+    FindPlayerResult result;
+    GuardOperation(
+        report.prompter, "cmdFindPlayer_Click", "frmReports",
+        [&] { result = FindPlayer(report, text, folder, ranking, seats); }, OwnerKind::Form);
+    if (result.found) output_->OpenTextViewer(result.file);
+  });
 }
 
 QCheckBox* ReportScreen::option(const std::string& caption) const {

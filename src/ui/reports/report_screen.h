@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "reports/report_context.h"
 #include "reports/report_run.h"
 
 class QCheckBox;
@@ -48,6 +49,10 @@ class ReportScreen : public QWidget {
   // What "Find Player" does with the text of its box; the button stays
   // disabled until one is set.
   void SetFindPlayerHandler(std::function<void(const std::string&)> handler);
+  // The program's "Find Player": the pair histories of the matching pairs
+  // into "Player.txt" in `reports_folder`, opened in the text viewer.  The
+  // context's references must outlive the screen.
+  void UseFindPlayer(ReportContext report, std::filesystem::path reports_folder);
 
   QListWidget* report_list() const { return reports_; }
   QCheckBox* option(const std::string& caption) const;
