@@ -47,6 +47,10 @@ TEST_F(PropertiesReportTest, AdjustmentsListInEachMode) {
                                                     "   2    -1.5       " + name_cell,
                                                     "   3       3       Cid Cole & Dee Dunn" + std::string(27, ' '),
                                                     ""}));
+  ReportWriter csv(3);
+  DisplayAdjusts(csv, access.ev, names);
+  EXPECT_EQ(csv.lines(), (std::vector<std::string>{"ADJUSTMENTS,", "Pair,Adjust,Names,", "2,-1.5,Dee Dunn & Fay Ford,",
+                                                   "3,3,Cid Cole & Dee Dunn,", ""}));
   HtmlStyle style;
   style.table_colour = "#111111";
   style.column_colour = "#222222";
