@@ -36,7 +36,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
-    "report ranks|matchscores|history|opponents|properties N [--round R] [--session S] [--section NAME] "
+    "report ranks|matchscores|history|opponents|checkslips|movement|lineup|assignments|properties N [--round R] [--session S] [--section NAME] "
     "[--format txt|html|xls|csv|pdf] [--lines L] [--out FILE] [--now YYYY-MM-DDTHH:MM:SS] [options] | "
     "report findplayer N TEXT";
 
@@ -56,6 +56,19 @@ const std::map<std::string, std::string, std::less<>> kRanksSwitches = {
     {"--pair-order", "Ranks / In Pair Order "},
     {"--win-draw", "Ranks + Matches Won/Drawn"},
 };
+const std::map<std::string, std::string, std::less<>> kCheckSlipsSwitches = {
+    {"--collated", "CheckSlips / Collated (for Guillorine)"},
+    {"--expanded", "CheckSlips / Expanded"},
+    {"--no-leader", "CheckSlips /  exc Leader Info"},
+    {"--pair-order", "CheckSlips / in Pair Order "},
+    {"--one-per-row", "CheckSlips / One per Row"},
+};
+const std::map<std::string, std::string, std::less<>> kLineUpSwitches = {
+    {"--draw-slips", "Draw Slips"},
+};
+const std::map<std::string, std::string, std::less<>> kAssignsSwitches = {
+    {"--condensed", "Assignments / Condensed"},
+};
 const std::map<std::string, std::string, std::less<>> kMatchSwitches = {
     {"--names", "MatchScores + Names"},
     {"--results-only", "MatchScores / Results Only"},
@@ -74,6 +87,10 @@ const std::vector<ReportName>& ReportNames() {
       {"matchscores", ReportChoice::MatchScores, &kMatchSwitches, false},
       {"history", ReportChoice::History, nullptr, false},
       {"opponents", ReportChoice::History, nullptr, false},
+      {"checkslips", ReportChoice::CheckSlips, &kCheckSlipsSwitches, false},
+      {"movement", ReportChoice::Movement, nullptr, false},
+      {"lineup", ReportChoice::StartLineup, &kLineUpSwitches, false},
+      {"assignments", ReportChoice::Assignments, &kAssignsSwitches, false},
   };
   return names;
 }
@@ -165,6 +182,9 @@ int RunNamed(CliContext& ctx, const ReportName& report) {
   if (report.switches) {
     for (const auto& [flag, caption] : *report.switches) switch_flags.insert(flag);
   }
+  const bool assignments = report.choice == ReportChoice::Assignments;
+  if (report.choice == ReportChoice::CheckSlips) value_flags.insert("--pair");
+  if (assignments) switch_flags.insert("--marquee");
   const std::vector<std::string> rest(ctx.args.begin() + 1, ctx.args.end());
   std::string error;
   const std::optional<CalcArgs> a = ParseCalcArgs(rest, value_flags, switch_flags, error);
@@ -254,6 +274,15 @@ int RunNamed(CliContext& ctx, const ReportName& report) {
   if (report.switches) {
     for (const auto& [flag, caption] : *report.switches) screen.SetBox(caption, a->Has(flag));
   }
+  if (const std::string* v = a->Value("--pair")) {
+    const auto pair = ParseIntArg(*v);
+    if (!pair) return UsageError(ctx, kUsage);
+    if (*pair < 1 || *pair >= static_cast<int>(screen.PairItems().size())) {
+      prompter.Message("Event " + std::to_string(*event) + " has no pair " + *v, Icon::Warning);
+      return kExitRefused;
+    }
+    screen.SetPair(*pair);
+  }
   if (const std::string* v = a->Value("--filter")) screen.SetFilter(*v);
   if (const std::string* v = a->Value("--note")) screen.SetNote(*v);
   if (const std::string* v = a->Value("--out")) {
@@ -264,8 +293,12 @@ int RunNamed(CliContext& ctx, const ReportName& report) {
                            ("Opponents" + std::to_string(*event) + ext));
   }
 
+  // The scrolling page of the assignments (FileType 7) is an HTML page only.
+  const bool marquee = assignments && a->Has("--marquee");
+  if (marquee && *print_to != PrintTo::WebTable) return UsageError(ctx, kUsage);
+
   const std::size_t before = prompter.messages().size();
-  const RunOutcome outcome = screen.Run(RunButton::Display, lines);
+  const RunOutcome outcome = screen.Run(marquee ? RunButton::Scroll : RunButton::Display, lines);
   if (!outcome.ran) return kExitRefused;
 
   const std::string file = outcome.file.string();

@@ -11,6 +11,8 @@
 #include "reports/match_score_report.h"
 #include "reports/rank_report.h"
 #include "reports/report_layout.h"
+#include "reports/check_slips.h"
+#include "reports/seating_reports.h"
 
 namespace swisspairs {
 namespace {
@@ -165,6 +167,36 @@ bool EventReportRunner::Run(const ReportRequest& request, ReportWriter& writer) 
     }
     case ReportChoice::History:
       return ReportHistory(ctx, writer, request.round, request.now, ranking_, seats_, adjustments_);
+    case ReportChoice::CheckSlips: {
+      CheckSlipsOptions o;
+      o.section = request.section;
+      o.round = request.round;
+      o.collated = Ticked(request, "CheckSlips / Collated (for Guillorine)");
+      o.expanded = Ticked(request, "CheckSlips / Expanded");
+      o.no_leader = Ticked(request, "CheckSlips /  exc Leader Info");
+      o.pair_order = Ticked(request, "CheckSlips / in Pair Order ");
+      o.one_per_row = Ticked(request, "CheckSlips / One per Row");
+      o.pair = request.check_slips_pair;
+      o.line_print = request.for_printing;
+      o.per_page = request.check_per_page;
+      return ReportCheckSlips(ctx, writer, o, ranking_, seats_);
+    }
+    case ReportChoice::Movement:
+      ReportMovement(ctx, writer, {request.section, request.for_printing});
+      return true;
+    case ReportChoice::StartLineup:
+      ReportLineUp(ctx, writer,
+                   {request.round, request.section, Ticked(request, "Draw Slips"), request.for_printing});
+      return true;
+    case ReportChoice::Assignments: {
+      AssignsOptions o;
+      o.round = request.round;
+      o.section = request.section;
+      o.condensed = Ticked(request, "Assignments / Condensed");
+      o.line_print = request.for_printing;
+      o.per_page = request.assigns_per_page;
+      return ReportAssigns(ctx, writer, o, ranking_, seats_);
+    }
     default:
       break;
   }

@@ -320,6 +320,8 @@ RunOutcome ReportRunController::RunChecked(RunButton button, std::optional<int> 
   request.filter = filter_;
   request.note = note_;
   request.for_printing = button == RunButton::Print || button == RunButton::Preview || pdf || lines_per_page;
+  request.check_per_page = CheckPerPage(settings_);
+  request.assigns_per_page = AssignsPerPage(settings_);
   request.now = clock_();
 
   ReportWriter writer(outcome.file_type, LoadHtmlStyle(settings_));

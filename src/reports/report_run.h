@@ -73,6 +73,8 @@ struct ReportRequest {
   std::string filter;
   std::string note;
   bool for_printing = false;
+  int check_per_page = 0;    // "CheckSlips per page" of the printer settings
+  int assigns_per_page = 0;  // "Assigns per page" of the printer settings
   LocalTime now;
 };
 

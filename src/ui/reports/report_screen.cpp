@@ -80,6 +80,10 @@ bool ReportScreen::ReportAvailable(ReportChoice choice) {
     case ReportChoice::Ranks:
     case ReportChoice::MatchScores:
     case ReportChoice::History:
+    case ReportChoice::CheckSlips:
+    case ReportChoice::StartLineup:
+    case ReportChoice::Assignments:
+    case ReportChoice::Movement:
       return true;
     default:
       return false;
