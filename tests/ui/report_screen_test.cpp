@@ -139,7 +139,8 @@ class ReportScreenTest : public QObject {
     // Only the reports this program writes can be chosen.
     for (int i = 0; i < list->count(); ++i) {
       const QString name = list->item(i)->text();
-      const bool usable = name == "Ranks" || name == "Match Scores" || name == "History";
+      const bool usable = name == "Ranks" || name == "Match Scores" || name == "History" || name == "CheckSlips" ||
+                          name == "Start Lineup" || name == "Assignments" || name == "Movement";
       QVERIFY2(bool(list->item(i)->flags() & Qt::ItemIsEnabled) == usable, qPrintable(name));
     }
     QCOMPARE(Items(screen->print_to()), (QStringList{"Notepad", "CSV File", "Excel (XLS) File", "Web Table",
