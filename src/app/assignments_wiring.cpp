@@ -3,29 +3,16 @@
 #include <memory>
 
 #include "common/data_folder.h"
+#include "app/names_wiring.h"
 #include "draw/assignments_controller.h"
-#include "players/member_list.h"
-#include "players/name_decoder.h"
 #include "players/name_tables.h"
-#include "players/names_controller.h"
-#include "store/player_store.h"
-#include "tablescorers/control_software.h"
 #include "ui/draw/assignments_screen.h"
 #include "ui/reports/grid_export_channels.h"
 
 namespace swisspairs::app {
 NameTables EventPairNames(AppContext& context, const LoadedEvent& ev) {
-  PlayerStore players(context.state.files.members.empty()
-                          ? DataPaths{context.state.program_folder}.DefaultMembersFile()
-                          : context.state.files.members);
-  const NamesSettings names = ReadNamesSettings(context.settings, context.state.program_folder);
-  const std::filesystem::path bcs_db =
-      PlayerNameDatabasePath(ReadControlSoftwareSettings(context.settings, SharedDataFolder()));
-  NameDecoder decoder(players, context.prompter,
-                      NameOptions{names.nbo, names.nbo_input, names.proper_case,
-                                  MemberListPath(names.nbo, DataPaths{context.state.program_folder}.Downloads())},
-                      [&bcs_db](std::string_view key) { return LookupPlayerName(bcs_db, key); });
-  return CombineNames(ev, decoder);
+  PlayerNameSources sources = AppNameSources(context);
+  return CombineNames(ev, sources.decoder);
 }
 
 void RegisterAssignments(Navigator& navigator, EventServices& services) {

@@ -1,9 +1,7 @@
 #include "app/names_wiring.h"
 
 #include "common/data_folder.h"
-#include "players/name_decoder.h"
 #include "players/names_controller.h"
-#include "store/player_store.h"
 #include "tablescorers/control_software.h"
 #include "ui/names/names_screen.h"
 
@@ -14,24 +12,21 @@ namespace {
 // screen.
 struct NamesParts {
   NamesParts(AppContext& context, NamesEventAccess& access)
-      : players(context.state.files.members.empty()
-                    ? DataPaths{context.state.program_folder}.DefaultMembersFile()
-                    : context.state.files.members),
-        names(ReadNamesSettings(context.settings, context.state.program_folder)),
-        bcs_db(PlayerNameDatabasePath(ReadControlSoftwareSettings(context.settings, SharedDataFolder()))),
-        decoder(players, context.prompter,
-                NameOptions{names.nbo, names.nbo_input, names.proper_case, context.state.member_list},
-                [this](std::string_view key) { return LookupPlayerName(bcs_db, key); }),
-        controller(access, players, decoder, context.settings, names, context.prompter) {}
+      : sources(AppNameSources(context)),
+        controller(access, sources.players, sources.decoder, context.settings, sources.names, context.prompter) {}
 
-  PlayerStore players;
-  NamesSettings names;
-  std::filesystem::path bcs_db;
-  NameDecoder decoder;
+  PlayerNameSources sources;
   NamesController controller;
 };
 
 }  // namespace
+
+PlayerNameSources AppNameSources(AppContext& context) {
+  const ProgramState& state = context.state;
+  return PlayerNameSources(
+      state.files.members.empty() ? DataPaths{state.program_folder}.DefaultMembersFile() : state.files.members,
+      context.settings, state.program_folder, context.prompter, PlayerNameLookup(context.settings));
+}
 
 void RegisterPlayerNames(Navigator& navigator, EventServices& services) {
   navigator.Register(ScreenId::kPlayerNames, [&services](Navigator& nav) -> QWidget* {

@@ -1,12 +1,9 @@
 #include "app/properties_wiring.h"
 
+#include "app/names_wiring.h"
 #include "common/data_folder.h"
-#include "players/member_list.h"
-#include "players/name_decoder.h"
 #include "players/names_controller.h"
 #include "properties/properties_controller.h"
-#include "store/player_store.h"
-#include "tablescorers/control_software.h"
 #include "ui/common/grid_window.h"
 #include "ui/properties/properties_screen.h"
 #include "ui/reports/grid_export_channels.h"
@@ -31,22 +28,11 @@ class SessionPropertiesAccess : public PropertiesEventAccess {
 // the screen.
 struct PropertiesParts {
   PropertiesParts(AppContext& context, NamesEventAccess& names_access)
-      : players(context.state.files.members.empty()
-                    ? DataPaths{context.state.program_folder}.DefaultMembersFile()
-                    : context.state.files.members),
-        names(ReadNamesSettings(context.settings, context.state.program_folder)),
-        bcs_db(PlayerNameDatabasePath(ReadControlSoftwareSettings(context.settings, SharedDataFolder()))),
-        decoder(players, context.prompter,
-                NameOptions{names.nbo, names.nbo_input, names.proper_case,
-                            MemberListPath(names.nbo, DataPaths{context.state.program_folder}.Downloads())},
-                [this](std::string_view key) { return LookupPlayerName(bcs_db, key); }),
+      : sources(AppNameSources(context)),
         access(names_access),
-        controller(access, decoder, context.settings, context.prompter, context.state.program_folder) {}
+        controller(access, sources.decoder, context.settings, context.prompter, context.state.program_folder) {}
 
-  PlayerStore players;
-  NamesSettings names;
-  std::filesystem::path bcs_db;
-  NameDecoder decoder;
+  PlayerNameSources sources;
   SessionPropertiesAccess access;
   PropertiesController controller;
 };

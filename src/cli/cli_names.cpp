@@ -12,11 +12,7 @@ std::filesystem::path CliMemberList(const CliContext& ctx, const std::string& nb
 }
 
 CliNameDecoder::CliNameDecoder(CliContext& ctx)
-    : players(ReadDataFiles(ctx.settings, DataPaths{ctx.data_folder}).members),
-      names(ReadNamesSettings(ctx.settings, ctx.data_folder)),
-      bcs_db(PlayerNameDatabasePath(ReadControlSoftwareSettings(ctx.settings, SharedDataFolder()))),
-      decoder(players, ctx.prompter,
-              NameOptions{names.nbo, names.nbo_input, names.proper_case, CliMemberList(ctx, names.nbo)},
-              [this](std::string_view key) { return LookupPlayerName(bcs_db, key); }) {}
+    : PlayerNameSources(ReadDataFiles(ctx.settings, DataPaths{ctx.data_folder}).members, ctx.settings,
+                        ctx.data_folder, ctx.prompter, PlayerNameLookup(ctx.settings)) {}
 
 }  // namespace swisspairs::cli

@@ -7,21 +7,12 @@
 #include <filesystem>
 
 #include "cli/cli_context.h"
-#include "players/name_decoder.h"
-#include "players/names_controller.h"
-#include "store/player_store.h"
+#include "players/player_name_sources.h"
 
 namespace swisspairs::cli {
 
-struct CliNameDecoder {
+struct CliNameDecoder : PlayerNameSources {
   explicit CliNameDecoder(CliContext& ctx);
-  CliNameDecoder(const CliNameDecoder&) = delete;
-  CliNameDecoder& operator=(const CliNameDecoder&) = delete;
-
-  PlayerStore players;
-  NamesSettings names;
-  std::filesystem::path bcs_db;
-  NameDecoder decoder;
 };
 
 // The member-list file of national body `nbo` in the data folder.

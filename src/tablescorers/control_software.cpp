@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/data_folder.h"
 #include "common/error_report.h"
 
 namespace swisspairs {
@@ -65,6 +66,12 @@ void SaveOverrideDBSettings(SettingsStore& settings, std::string_view value) {
 
 std::filesystem::path PlayerNameDatabasePath(const ControlSoftwareSettings& settings) {
   return settings.player_db_location / kPlayerNameDatabaseFile;
+}
+
+std::function<std::optional<std::string>(std::string_view number)> PlayerNameLookup(
+    const SettingsStore& settings) {
+  return [database = PlayerNameDatabasePath(ReadControlSoftwareSettings(settings, SharedDataFolder()))](
+             std::string_view number) { return LookupPlayerName(database, number); };
 }
 
 std::optional<std::string> LookupPlayerName(const std::filesystem::path& database,

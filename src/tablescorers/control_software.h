@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ std::filesystem::path PlayerNameDatabasePath(const ControlSoftwareSettings& sett
 // or a number that is not in it all give nothing, silently.
 std::optional<std::string> LookupPlayerName(const std::filesystem::path& database,
                                             std::string_view number);
+
+// LookupPlayerName on the player-name database the settings name (the
+// shared data folder's default when unset), as a names decoder takes it.
+std::function<std::optional<std::string>(std::string_view number)> PlayerNameLookup(
+    const SettingsStore& settings);
 
 struct PlayerNameRow {
   std::int64_t id = 0;
