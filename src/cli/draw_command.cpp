@@ -307,23 +307,39 @@ int RunDrawStatus(CliContext& ctx) {
   return kExitOk;
 }
 
-int RunDrawShow(CliContext& ctx) {
-  if (ctx.args.size() != 4 || ctx.args[2] != "--round") return UsageError(ctx, kDrawUsage);
+// "N --round R" of draw show and draw check: event N loaded, R one of its
+// rounds; when either fails, no run and the exit code to return.
+struct RoundRun {
+  std::unique_ptr<EventRun> run;
+  int round = 0;
+  int exit = kExitOk;
+};
+
+RoundRun LoadRoundRun(CliContext& ctx) {
+  if (ctx.args.size() != 4 || ctx.args[2] != "--round") return {nullptr, 0, UsageError(ctx, kDrawUsage)};
   auto number = ParseEventNumber(ctx.args[1]);
   auto round = ParseNumber(ctx.args[3], 1, kMaxRounds);
-  if (!number) return UsageError(ctx, kDrawUsage);
-  EventRun run(ctx);
-  if (!run.Load(ctx, *number)) return kExitRefused;
-  if (!round || !RoundOfEvent(ctx, run.ev, *round)) {
+  if (!number) return {nullptr, 0, UsageError(ctx, kDrawUsage)};
+  auto run = std::make_unique<EventRun>(ctx);
+  if (!run->Load(ctx, *number)) return {nullptr, 0, kExitRefused};
+  if (!round || !RoundOfEvent(ctx, run->ev, *round)) {
     if (!round) ctx.err << "Round " << ctx.args[3] << " is not a round of this event\n";
-    return kExitRefused;
+    return {nullptr, 0, kExitRefused};
   }
+  return {std::move(run), *round, kExitOk};
+}
+
+int RunDrawShow(CliContext& ctx) {
+  RoundRun rr = LoadRoundRun(ctx);
+  if (!rr.run) return rr.exit;
+  EventRun& run = *rr.run;
+  const int round = rr.round;
   for (const std::string& warning : CheckDrawFields(run.ev)) ctx.prompter.Message(warning, Icon::Warning);
-  const std::vector<DrawRow> rows = StoredRound(run.ev, *round);
-  const int method = run.ev.Master().event.RoundMethod[static_cast<std::size_t>(*round - 1)];
+  const std::vector<DrawRow> rows = StoredRound(run.ev, round);
+  const int method = run.ev.Master().event.RoundMethod[static_cast<std::size_t>(round - 1)];
   if (ctx.json) {
     nlohmann::ordered_json j;
-    j["round"] = *round;
+    j["round"] = round;
     j["method"] = method == 1 ? nlohmann::ordered_json("across")
                               : method == 2 ? nlohmann::ordered_json("within") : nlohmann::ordered_json(nullptr);
     j["tables"] = RowsJson(rows);
@@ -341,29 +357,23 @@ nlohmann::ordered_json ReportJson(int round, const std::filesystem::path& report
 
 // draw check N --round R: the manual-assignment check of the stored round.
 int RunDrawCheck(CliContext& ctx) {
-  if (ctx.args.size() != 4 || ctx.args[2] != "--round") return UsageError(ctx, kDrawUsage);
-  auto number = ParseEventNumber(ctx.args[1]);
-  auto round = ParseNumber(ctx.args[3], 1, kMaxRounds);
-  if (!number) return UsageError(ctx, kDrawUsage);
-  EventRun run(ctx);
-  if (!run.Load(ctx, *number)) return kExitRefused;
-  if (!round || !RoundOfEvent(ctx, run.ev, *round)) {
-    if (!round) ctx.err << "Round " << ctx.args[3] << " is not a round of this event\n";
-    return kExitRefused;
-  }
-  const std::vector<GridRow> rows = AssignmentGrid(run.ev, *round);
+  RoundRun rr = LoadRoundRun(ctx);
+  if (!rr.run) return rr.exit;
+  EventRun& run = *rr.run;
+  const int round = rr.round;
+  const std::vector<GridRow> rows = AssignmentGrid(run.ev, round);
   std::vector<std::string> lines;
   ScriptedPrompter quiet;
   if (auto pairs = ReadGrid(run.ev, rows, quiet)) {
     std::unique_ptr<Standings> standings = MakeRankingStandings(run.ev, ctx.prompter);
-    lines = CheckAssignments(run.ev, *round, rows, *pairs, *standings);
+    lines = CheckAssignments(run.ev, round, rows, *pairs, *standings);
   } else {
     lines = quiet.Texts();
   }
   const std::filesystem::path report = run.store.paths().Reports() / "AssignReport.txt";
   WriteAssignReport(report, lines);
   if (ctx.json) {
-    ctx.out << ReportJson(*round, report, lines).dump() << '\n';
+    ctx.out << ReportJson(round, report, lines).dump() << '\n';
   } else {
     for (const auto& l : lines) ctx.out << l << '\n';
     ctx.out << report.string() << '\n';
