@@ -4,8 +4,12 @@
 
 #include "common/data_folder.h"
 #include "app/names_wiring.h"
+#include "common/error_report.h"
 #include "draw/assignments_controller.h"
 #include "players/name_tables.h"
+#include "reports/printer_settings.h"
+#include "reports/rank_report.h"
+#include "ui/common/text_viewer.h"
 #include "ui/draw/assignments_screen.h"
 #include "ui/reports/grid_export_channels.h"
 
@@ -32,6 +36,33 @@ void RegisterAssignments(Navigator& navigator, EventServices& services) {
       delete screen;
       return nullptr;
     }
+    // "Print Ranks at Selected Round": the rank report after the chosen
+    // round as text, shown in the text viewer.
+    screen->SetPrintRanksHandler([&services, &context, screen](int round) {
+      LoadedEvent& ev = services.session->loaded();
+      const NameTables names = EventPairNames(context, ev);
+      ReportContext report{ev, names, context.prompter, {}};
+      Ranking ranking(context.prompter);
+      SeatTable seats;
+      const std::filesystem::path file = DataPaths{context.state.program_folder}.Reports() /
+                                         ("Ranks" + std::to_string(ev.current_event_number) + ".txt");
+      bool written = false;
+      GuardOperation(
+          context.prompter, "cmdPrintRanks_Click", "frmAssigns",
+          [&] {
+            ReportWriter writer(1, LoadHtmlStyle(context.settings));
+            if (!ReportRanksAtRound(report, writer, round, SystemLocalTime(), ranking, seats)) return;
+            std::filesystem::create_directories(file.parent_path());
+            writer.Save(file);
+            written = true;
+          },
+          OwnerKind::Form);
+      if (!written) return;
+      auto* viewer = new ui::TextViewer(screen);
+      viewer->setAttribute(Qt::WA_DeleteOnClose);
+      viewer->setWindowTitle(QString::fromStdString(file.filename().string()));
+      if (viewer->Open(file)) viewer->show();
+    });
     QObject::connect(screen, &ui::AssignmentsScreen::returnRequested, &nav,
                      [&nav] { nav.Show(ScreenId::kEventMenu); });
     return screen;

@@ -464,4 +464,13 @@ bool ReportRanks(ReportContext& ctx, ReportWriter& w, const RanksOptions& o, con
   return true;
 }
 
+bool ReportRanksAtRound(ReportContext& ctx, ReportWriter& writer, int round, const LocalTime& now, Ranking& ranking,
+                        SeatTable& seats) {
+  RanksOptions o;
+  o.round = round;
+  o.last_round = true;
+  o.note = ReportMaster(ctx.ev).ReportNote;
+  return ReportRanks(ctx, writer, o, now, ranking, seats);
+}
+
 }  // namespace swisspairs

@@ -62,4 +62,10 @@ class AwardColumns {
 bool ReportRanks(ReportContext& ctx, ReportWriter& writer, const RanksOptions& options, const LocalTime& now,
                  Ranking& ranking, SeatTable& seats, AwardColumns* awards = nullptr);
 
+// "Print Ranks at Selected Round" of the assignments screen: the report
+// after `round` as the event's title line, the ranking with the round's own
+// scores and the footer; every other box off and the stored note kept.
+bool ReportRanksAtRound(ReportContext& ctx, ReportWriter& writer, int round, const LocalTime& now, Ranking& ranking,
+                        SeatTable& seats);
+
 }  // namespace swisspairs

@@ -12,6 +12,7 @@
 
 #include "core/ranking/ranking_fixture.h"
 #include "reports/history_report.h"
+#include "reports/match_score_report.h"
 #include "reports/report_layout.h"
 #include "store/numbering.h"
 
@@ -220,6 +221,22 @@ TEST(RankReport, NoteChangesTheStoredNoteAndSavesOnce) {
   EXPECT_TRUE(Has(again.lines(), "  Note: Thanks"));
 }
 
+TEST(RankReport, RanksAtSelectedRoundShowTheRoundAndKeepTheNote) {
+  SectionEvent e(3);
+  e.master().ReportNote = "Keep me";
+  int saves = 0;
+  ReportContext ctx{e.ev, e.names, e.prompter, [&](LoadedEvent&) { return ++saves > 0; }};
+  ReportWriter w(1);
+  ASSERT_TRUE(ReportRanksAtRound(ctx, w, 1, LocalTime{2026, 12, 13, 14, 22, 33}, e.ranking, e.seats));
+  EXPECT_EQ(e.master().ReportNote, "Keep me");
+  EXPECT_EQ(saves, 0);
+  const auto& lines = w.lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Riverside BC Test 13/12/2026");
+  EXPECT_TRUE(Has(lines, "Rank Pair Names                                          VPs  M1"));
+  EXPECT_TRUE(Has(lines, "(printed 14:22:33 13/12/2026 Tavolark SwissPairs " SWISSPAIRS_VERSION " (c) 2026 Tavolark)"));
+}
+
 TEST(RankReport, RoundZeroGivesTheRankingsMessage) {
   SectionEvent e(3);
   e.master().LastAssignedRound = 0;
@@ -227,6 +244,28 @@ TEST(RankReport, RoundZeroGivesTheRankingsMessage) {
   ReportContext ctx{e.ev, e.names, e.prompter, {}};
   EXPECT_FALSE(ReportRanks(ctx, w, {}, {}, e.ranking, e.seats));
   EXPECT_EQ(e.prompter.Texts(), std::vector<std::string>{"Invalid Round (=0)"});
+}
+
+// Numbers out of range in the movement, the match adjustments, the triple
+// tables and the board sets are left out; the rest of the round prints.
+TEST(MatchScoreReport, BadNumbersInTheRecordsAreLeftOut) {
+  SectionEvent e(3);
+  e.Seat(1, 1, 1500, 2);
+  SetMovement(e.master(), 1, 3, {5, 6, 45});  // no such board set
+  e.master().MatchAdjusts[0] = {-1, 150, 1, 2.0f, 1.0f};
+  e.master().MatchAdjusts[1] = {-1, 2, 1, 3.0f, -3.0f};
+  e.master().TripleTable1[0] = 7;
+  ReportWriter w(1);
+  ReportContext ctx{e.ev, e.names, e.prompter, {}};
+  MatchScoresOptions o;
+  o.round = 1;
+  ASSERT_TRUE(ReportMatchScores(ctx, w, o, e.ranking));
+  const std::string text = w.Text();
+  EXPECT_EQ(text.find("1500"), std::string::npos);
+  EXPECT_NE(text.find("TABLE 2   BOARD        1      2"), std::string::npos) << text;
+  EXPECT_NE(text.find("  Adj = 3"), std::string::npos) << text;
+  EXPECT_NE(text.find("  Adj = -3"), std::string::npos) << text;
+  EXPECT_NE(text.find("TABLE 3   BOARD     "), std::string::npos) << text;  // no boards listed
 }
 
 // Climbers: pairs 1..6 over 7 rounds; the rank history is filled by ranking
