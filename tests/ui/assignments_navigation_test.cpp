@@ -7,10 +7,15 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "app/assignments_wiring.h"
 #include "app/event_session.h"
 #include "app/menu_wiring.h"
 #include "support/temp_folder.h"
+#include "ui/common/text_viewer.h"
 #include "ui/draw/assignments_screen.h"
 
 using namespace swisspairs;
@@ -59,6 +64,32 @@ class AssignmentsNavigationTest : public QObject {
     QCOMPARE(screen->present_list()->count(), 6);
     QCOMPARE(screen->round_list()->count(), 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // "Print Ranks at Selected Round" runs the rank report after round 1.
+    auto* ranks = screen->findChild<QPushButton*>(QStringLiteral("cmdPrintRanks"));
+    QVERIFY(ranks->isEnabled());
+    QTest::mouseClick(ranks, Qt::LeftButton);
+    QCOMPARE(prompter.LastText(), std::string("Please set Round number"));
+    prompter.Clear();
+    screen->findChild<QComboBox*>(QStringLiteral("cboInRound"))->activated(0);
+    QTest::mouseClick(ranks, Qt::LeftButton);
+    const auto report = data.path() / "Reports" / ("Ranks" + std::to_string(*event) + ".txt");
+    QVERIFY(std::filesystem::exists(report));
+    {
+      std::ifstream in(report);
+      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      QVERIFY2(text.find("Rank Pair Names") != std::string::npos, text.c_str());
+      QVERIFY2(text.find(" M1") != std::string::npos, text.c_str());
+    }
+    QVERIFY2(prompter.Texts().empty(), prompter.LastText().c_str());
+    // It is shown in a text viewer window; closing it deletes it.
+    auto* viewer = screen->findChild<ui::TextViewer*>();
+    QVERIFY(viewer != nullptr);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->windowTitle(), QString::fromStdString(report.filename().string()));
+    viewer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(screen->findChild<ui::TextViewer*>() == nullptr);
 
     screen->present_list()->itemClicked(screen->present_list()->item(5));
     QCoreApplication::processEvents();

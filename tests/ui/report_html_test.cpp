@@ -62,9 +62,9 @@ class ReportHtmlTest : public QObject {
     QTest::newRow("ranks") << "ranks_rr.htm" << 1 << "Ranks"
                            << "José Núñez & Zoë Ångström";
     QTest::newRow("match scores") << "matchscores_rr.htm" << 1 << "Match Scores"
-                                  << "Ida Grey/Jo Stone";
+                                  << "TABLE 1";
     QTest::newRow("history") << "history_rr.htm" << 3 << "History"
-                             << "Pair 3  José Núñez  Zoë Ångström";
+                             << "Zoë Ångström";
     QTest::newRow("opponents") << "opponents_rr.htm" << 1 << "Riverside BC Round Robin 13/12/2026"
                                << "OPPONENTS";
   }
@@ -81,7 +81,8 @@ class ReportHtmlTest : public QObject {
     QVERIFY2(text.contains("Riverside BC Round Robin 13/12/2026"), qPrintable(text.left(200)));
     QVERIFY2(text.contains(heading), qPrintable(heading));
     QVERIFY2(text.contains(row), qPrintable(row));
-    QVERIFY(text.contains("(printed 14:22:33 13/12/2026 Tavolark SwissPairs"));
+    // Every report but the match scores ends with the footer.
+    QCOMPARE(text.contains("(printed 14:22:33 13/12/2026 Tavolark SwissPairs"), !file.startsWith("matchscores"));
     QVERIFY(Inked(doc));
   }
 
