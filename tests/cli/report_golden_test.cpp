@@ -243,6 +243,15 @@ TEST(ReportGolden, MultiSession) {
   ExpectGolden(world, "ranks_ms_sessions.txt", {"ranks", "3", "--round", "3", "--all-sessions"});
   ExpectGolden(world, "ranks_ms_cf.txt", {"ranks", "3", "--round", "3", "--session-cf"});
   ExpectGolden(world, "ranks_ms_session2.txt", {"ranks", "3", "--session", "2", "--match-scores"});
+  ExpectGolden(world, "matchscores_ms_session2.txt", {"matchscores", "3", "--session", "2", "--results-only"});
+  // A section narrows the master to one session while the report runs; the
+  // note saves the event, which must keep both sessions' sections.
+  ExpectGolden(world, "ranks_ms_section.txt", {"ranks", "3", "--round", "3", "--section", "A", "--note", "Day 2"});
+  const CliRun shown = world.Run({"--json", "event", "show", "3"});
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find("\"Day 2\""), std::string::npos);
+  const CliRun events = world.Run({"events"});
+  EXPECT_NE(events.out.find("1 2"), std::string::npos) << events.out;
 }
 
 // Butler: each table shows the boards' datums.
