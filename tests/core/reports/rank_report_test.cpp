@@ -148,6 +148,25 @@ TEST(RankReport, CategoryFilterFindsTheCategoryWithinTheFilterText) {
   }
 }
 
+TEST(RankReport, MissingPairsAreShownOnlyWhenIncluded) {
+  struct Case {
+    bool include;
+    std::vector<int> shown;
+  };
+  for (const Case& c : {Case{false, {1, 2, 4, 5, 6}}, Case{true, {1, 2, 3, 4, 5, 6}}}) {
+    SectionEvent e(3);
+    e.master().MissingPairs[0] = 3;
+    e.master().PairAdjust[2] = 9;  // would lead when counted
+    RanksOptions o;
+    o.include_missing = c.include;
+    std::vector<int> shown;
+    for (const auto& row : Rows(e.Ranks(o))) shown.push_back(std::stoi(row.substr(4, 5)));
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, c.shown) << c.include;
+    EXPECT_EQ(e.ranking.CompRanked(1) == 3, c.include) << c.include;
+  }
+}
+
 TEST(RankReport, NextRoundSeatOfATriplesSharedPair) {
   SectionEvent e(6, 3);
   e.master().LastAssignedRound = 2;
