@@ -10,8 +10,12 @@
 #include "reports/printer_settings.h"
 #include "reports/rank_report.h"
 #include "ui/common/text_viewer.h"
+#include "ranking/ranking.h"
+#include "reports/report_context.h"
+#include "reports/seating_reports.h"
 #include "ui/draw/assignments_screen.h"
 #include "ui/reports/grid_export_channels.h"
+#include "ui/reports/qt_report_output.h"
 
 namespace swisspairs::app {
 NameTables EventPairNames(AppContext& context, const LoadedEvent& ev) {
@@ -30,8 +34,19 @@ void RegisterAssignments(Navigator& navigator, EventServices& services) {
     screen->SetGridWindowSetUp([&context](ui::GridWindow& window) {
       ui::EnableGridExport(window, context.settings, DataPaths{context.state.program_folder});
     });
-    // The controller goes with the screen.
-    QObject::connect(screen, &QObject::destroyed, [controller] {});
+    // "Print All Assignments": MoveCards.txt in the text viewer.
+    auto output = std::make_shared<ui::QtReportOutput>(screen, context.settings);
+    screen->SetPrintAllHandler([&context, &services, output] {
+      LoadedEvent& ev = services.session->loaded();
+      const NameTables names = EventPairNames(context, ev);
+      ReportContext report{ev, names, context.prompter, {}};
+      Ranking ranking(context.prompter);
+      if (const auto file = PrintAllAssignments(report, DataPaths{context.state.program_folder}.Reports(), ranking)) {
+        output->OpenTextViewer(*file);
+      }
+    });
+    // The controller and the viewer's owner go with the screen.
+    QObject::connect(screen, &QObject::destroyed, [controller, output] {});
     if (!screen->opened()) {
       delete screen;
       return nullptr;

@@ -29,6 +29,7 @@
 #include "reports/pdf_writer.h"
 #include "reports/printer_settings.h"
 #include "reports/report_run.h"
+#include "reports/seating_reports.h"
 
 namespace swisspairs::cli {
 namespace {
@@ -38,7 +39,7 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kUsage =
     "report ranks|matchscores|history|opponents|checkslips|movement|lineup|assignments|properties N [--round R] [--session S] [--section NAME] "
     "[--format txt|html|xls|csv|pdf] [--lines L] [--out FILE] [--now YYYY-MM-DDTHH:MM:SS] [options] | "
-    "report findplayer N TEXT";
+    "report findplayer N TEXT | report allassignments N [--out FILE]";
 
 // Box captions of the ranks report's switches.
 const std::map<std::string, std::string, std::less<>> kRanksSwitches = {
@@ -404,10 +405,51 @@ int RunPropertiesReport(CliContext& ctx) {
   return kExitOk;
 }
 
+// report allassignments N [--out FILE]: "Print All Assignments" of the
+// Assignments screen, Reports/MoveCards.txt.
+int RunAllAssignments(CliContext& ctx) {
+  const std::vector<std::string> rest(ctx.args.begin() + 1, ctx.args.end());
+  std::string error;
+  const std::optional<CalcArgs> a = ParseCalcArgs(rest, {"--out"}, {}, error);
+  if (!a || a->positional.size() != 1) return UsageError(ctx, kUsage);
+  const std::optional<int> event = ParseEventNumber(a->positional[0]);
+  if (!event) return UsageError(ctx, kUsage);
+  EventStore store = OpenEventStore(ctx);
+  LoadedEvent ev;
+  if (!LoadEventInUse(ctx, store, *event, ev)) return kExitRefused;
+  CliNameDecoder names_run(ctx);
+  const NameTables names = CombineNames(ev, names_run.decoder);
+  ReportContext report{ev, names, ctx.prompter, {}};
+  Ranking ranking(ctx.prompter);
+  std::optional<std::filesystem::path> file;
+  if (!GuardOperation(ctx.prompter, "cmdPrintAll_Click", "frmAssignments", [&] {
+        if (const std::string* out = a->Value("--out")) {
+          ReportWriter w(1);
+          if (!WriteAllAssignments(report, w, ranking)) return;
+          const std::filesystem::path path(*out);
+          if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+          w.Save(path);
+          file = path;
+        } else {
+          file = PrintAllAssignments(report, DataPaths{ctx.data_folder}.Reports(), ranking);
+        }
+      }, OwnerKind::Form) ||
+      !file) {
+    return kExitRefused;
+  }
+  if (ctx.json) {
+    ctx.out << Json{{"file", file->string()}}.dump() << '\n';
+  } else {
+    ctx.out << file->string() << '\n';
+  }
+  return kExitOk;
+}
+
 int RunReportByName(CliContext& ctx) {
   if (ctx.args.empty()) return UsageError(ctx, kUsage);
   if (ctx.args[0] == "findplayer") return RunFindPlayer(ctx);
   if (ctx.args[0] == "properties") return RunPropertiesReport(ctx);
+  if (ctx.args[0] == "allassignments") return RunAllAssignments(ctx);
   for (const ReportName& r : ReportNames()) {
     if (r.name == ctx.args[0]) return RunNamed(ctx, r);
   }

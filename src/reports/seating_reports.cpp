@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "draw/draw_state.h"
+#include "reports/match_score_report.h"
 #include "common/text_case.h"
 #include "reports/report_layout.h"
 #include "store/numbering.h"
@@ -370,15 +371,9 @@ std::string MovementBoardsText(const std::optional<BoardRange>& boards) {
   return AlignRight(std::to_string(boards->first), 2) + "-" + AlignRight(std::to_string(boards->last), 2);
 }
 
-void ReportMovement(ReportContext& ctx, ReportWriter& w, const MovementOptions& options) {
-  const EventRecord& master = ReportMaster(ctx.ev);
-  if (w.mode() == ReportMode::Html) {
-    w.PrintHTMHeader("Movement", false, TrimText(master.Country));
-    w.Title(2, ctx.ev.report_heading);
-    w.Title(2, "Movement");
-  } else {
-    w.Title(2, ctx.ev.report_heading);
-  }
+namespace {
+
+void MovementOfSections(ReportContext& ctx, ReportWriter& w, const MovementOptions& options) {
   bool first = true;
   ForEachSession(ctx.ev, [&](int session, const std::vector<int>& sections) {
     for (const int n : sections) {
@@ -389,7 +384,47 @@ void ReportMovement(ReportContext& ctx, ReportWriter& w, const MovementOptions& 
       PrintMovement(ctx, w, rec, session);
     }
   });
+}
+
+}  // namespace
+
+void ReportMovement(ReportContext& ctx, ReportWriter& w, const MovementOptions& options) {
+  const EventRecord& master = ReportMaster(ctx.ev);
+  if (w.mode() == ReportMode::Html) {
+    w.PrintHTMHeader("Movement", false, TrimText(master.Country));
+    w.Title(2, ctx.ev.report_heading);
+    w.Title(2, "Movement");
+  } else {
+    w.Title(2, ctx.ev.report_heading);
+  }
+  MovementOfSections(ctx, w, options);
   w.PageEnd();
+}
+
+bool WriteAllAssignments(ReportContext& ctx, ReportWriter& w, Ranking& ranking) {
+  const EventRecord& master = ReportMaster(ctx.ev);
+  const int last = std::clamp<int>(master.LastAssignedRound, 0, kMaxRounds);
+  if (last < 1) {
+    ctx.prompter.Message("No assignments yet made", Icon::Warning);
+    return false;
+  }
+  w.Title(2, ctx.ev.report_heading);
+  w.TableStart(false);
+  PrintOpponents(ctx, w, ranking, last);
+  w.EndLine();
+  MovementOfSections(ctx, w, {});
+  return true;
+}
+
+std::optional<std::filesystem::path> PrintAllAssignments(ReportContext& ctx,
+                                                         const std::filesystem::path& reports_folder,
+                                                         Ranking& ranking) {
+  ReportWriter w(1);
+  if (!WriteAllAssignments(ctx, w, ranking)) return std::nullopt;
+  std::filesystem::create_directories(reports_folder);
+  const std::filesystem::path file = reports_folder / "MoveCards.txt";
+  w.Save(file);
+  return file;
 }
 
 void ReportLineUp(ReportContext& ctx, ReportWriter& w, const LineUpOptions& options) {

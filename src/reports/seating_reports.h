@@ -10,6 +10,7 @@
 // left out.  The reports keep nothing of their own; a multi-session
 // master's full section list is always put back.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -66,5 +67,17 @@ struct AssignsOptions {
 // be made (its message has been shown).
 bool ReportAssigns(ReportContext& ctx, ReportWriter& w, const AssignsOptions& options, Ranking& ranking,
                    SeatTable& seats);
+
+// "Print All Assignments" of the Assignments screen: the event title line,
+// the opponents table of rounds 1..the last assigned round and the movement
+// of every section (session by session), as text.  Returns false after "No
+// assignments yet made" when no round has been assigned.
+bool WriteAllAssignments(ReportContext& ctx, ReportWriter& w, Ranking& ranking);
+
+// The same written whole to reports_folder / "MoveCards.txt"; the path, or
+// nothing after the message.  Throws SpError when it cannot be written.
+std::optional<std::filesystem::path> PrintAllAssignments(ReportContext& ctx,
+                                                         const std::filesystem::path& reports_folder,
+                                                         Ranking& ranking);
 
 }  // namespace swisspairs

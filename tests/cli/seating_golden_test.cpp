@@ -83,6 +83,31 @@ TEST_F(SeatingRoundRobin, Assignments) {
   ExpectGolden(world_, "assigns_rr_marquee.htm", {"assignments", "1", "--round", "2", "--marquee", "--format", "html"});
 }
 
+TEST_F(SeatingRoundRobin, PrintAllAssignments) {
+  // The opponents table of every assigned round, then the movement.
+  const CliRun run = world_.Run({"report", "allassignments", "1"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::filesystem::path file = world_.reports() / "MoveCards.txt";
+  EXPECT_EQ(run.out, file.string() + "\n");
+  const std::filesystem::path golden = kGolden / "movecards_rr.txt";
+  if (std::getenv("SP_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(golden, std::ios::binary) << ReportWorld::Slurp(file);
+  } else {
+    EXPECT_EQ(ReportWorld::Slurp(file), ReportWorld::Slurp(golden));
+  }
+}
+
+TEST(SeatingGolden, PrintAllAssignmentsBeforeAnyRound) {
+  ReportWorld world(R"({"club_name": "Riverside BC", "event_name": "Swiss", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": true,
+      "boards_per_round": 2, "round_robin": false,
+      "sessions": [ { "rounds": 4, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })");
+  const CliRun run = world.Run({"report", "allassignments", "1"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE((run.out + run.err).find("No assignments yet made"), std::string::npos) << run.out << run.err;
+  EXPECT_FALSE(std::filesystem::exists(world.reports() / "MoveCards.txt"));
+}
+
 TEST_F(SeatingRoundRobin, MarqueeIsAnHtmlPageOnly) {
   const CliRun run = world_.Run({"report", "assignments", "1", "--round", "2", "--marquee"});
   EXPECT_NE(run.code, 0);
