@@ -10,36 +10,17 @@
 #include <vector>
 
 #include "support/cli_run.h"
-#include "support/temp_folder.h"
+#include "support/cli_world.h"
 
 namespace swisspairs {
 namespace {
 
 using test::CliRun;
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class CliWorld {
+// The CLI tests' folders, where each test makes the event it draws.
+class DrawWorld : public test::CliWorld {
  public:
-  CliWorld() { std::filesystem::create_directories(tmp_.path() / "data"); }
-
-  std::filesystem::path Write(const std::string& name, const std::string& text) {
-    auto path = tmp_.path() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  std::string EventsFile() const { return Slurp(tmp_.path() / "data" / "SPEvents.dat"); }
-
-  CliRun Run(const std::vector<std::string>& args) {
-    return test::RunCli((tmp_.path() / "data"), args,
-                        {"XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
-                         "HOME=" + tmp_.path().string()});
-  }
+  std::string EventsFile() const { return test::Slurp(data() / "SPEvents.dat"); }
 
   // A new event of the given sections (name, tables) and rounds.
   void Create(const std::string& sections, int rounds = 6) {
@@ -49,13 +30,10 @@ class CliWorld {
     CliRun run = Run({"--yes", "event", "create", file.string()});
     ASSERT_EQ(run.code, 0) << run.err;
   }
-
- private:
-  test::TempFolder tmp_;
 };
 
 TEST(DrawCli, RoundOneIsDrawnStoredAndShown) {
-  CliWorld cli;
+  DrawWorld cli;
   cli.Create(R"([{"name": "A", "tables": 3}])");
   CliRun run = cli.Run({"--json", "draw", "1"});
   ASSERT_EQ(run.code, 0) << run.err;
@@ -84,7 +62,7 @@ TEST(DrawCli, RoundOneIsDrawnStoredAndShown) {
 }
 
 TEST(DrawCli, PreviewFollowsTheGivenOrderAndStoresNothing) {
-  CliWorld cli;
+  DrawWorld cli;
   cli.Create(R"([{"name": "A", "tables": 3}])");
   ASSERT_EQ(cli.Run({"draw", "1"}).code, 0);
   const std::string before = cli.EventsFile();
@@ -113,7 +91,7 @@ class DrawCliRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(DrawCliRefusals, SayWhyAndSaveNothing) {
   const RefusalCase& c = GetParam();
-  CliWorld cli;
+  DrawWorld cli;
   cli.Create(R"([{"name": "A", "tables": 3}])", 3);
   const std::string before = cli.EventsFile();
   CliRun run = cli.Run(c.args);
@@ -150,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(DrawCli, MissingPairsAndSittersAreSavedAndListed) {
-  CliWorld cli;
+  DrawWorld cli;
   cli.Create(R"([{"name": "A", "tables": 3}, {"name": "B", "tables": 3}])");
   CliRun run = cli.Run({"--json", "missing", "3", "--add", "10", "--add", "9"});
   ASSERT_EQ(run.code, 0) << run.err;
@@ -171,7 +149,7 @@ TEST(DrawCli, MissingPairsAndSittersAreSavedAndListed) {
 }
 
 TEST(DrawCli, AtMostTwoHundredMissingAndSixtySitters) {
-  CliWorld cli;
+  DrawWorld cli;
   cli.Create(R"([{"name": "A", "tables": 100}, {"name": "B", "tables": 10}])");
   std::vector<std::string> args = {"missing", "3"};
   for (int p = 1; p <= 201; ++p) args.insert(args.end(), {"--add", std::to_string(p)});
@@ -189,7 +167,7 @@ TEST(DrawCli, AtMostTwoHundredMissingAndSixtySitters) {
 }
 
 TEST(DrawCli, TwoSectionsAcrossTheField) {
-  CliWorld cli;
+  DrawWorld cli;
   // Events 1 and 2 are the sections, 3 the master.
   cli.Create(R"([{"name": "A", "tables": 3}, {"name": "B", "tables": 3}])");
   ASSERT_EQ(cli.Run({"draw", "3"}).code, 0);
@@ -212,7 +190,7 @@ TEST(DrawCli, TwoSectionsAcrossTheField) {
 }
 
 TEST(DrawCli, ManualSeatingIsCheckedThenWritten) {
-  CliWorld cli;
+  DrawWorld cli;
   cli.Create(R"([{"name": "A", "tables": 3}])");
   ASSERT_EQ(cli.Run({"draw", "1"}).code, 0);
   auto grid = cli.Write("grid.txt", "1\t2\r\n3\t5\r\n");

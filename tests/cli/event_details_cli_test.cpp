@@ -15,47 +15,15 @@
 #include "store/event_store.h"
 #include "store/new_event.h"
 #include "support/cli_run.h"
+#include "support/cli_world.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
 
 using test::CliRun;
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// One data folder and settings folder kept over several runs.
-class CliWorld {
- public:
-  CliWorld() {
-    std::filesystem::create_directories(data());
-    std::filesystem::create_directories(shared());
-  }
-  std::filesystem::path data() const { return tmp_.path() / "data"; }
-  std::filesystem::path config() const { return tmp_.path() / "config" / "tavolark-swisspairs"; }
-  std::filesystem::path shared() const { return tmp_.path() / "shared"; }
-
-  std::filesystem::path Write(const std::string& name, const std::string& text) {
-    auto path = tmp_.path() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
-  CliRun Run(const std::vector<std::string>& args) {
-    return test::RunCli(data(), args,
-                        {"XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
-                         "SWISSPAIRS_SHARED_DATA=" + shared().string(),
-                         "HOME=" + tmp_.path().string()});
-  }
-
- private:
-  test::TempFolder tmp_;
-};
+using test::CliWorld;
+using test::Slurp;
 
 constexpr const char* kTwoSessionsAB = R"({
   "club_name": "Riverside BC", "club_number": "1234", "event_name": "Spring Swiss",

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/report_world.h"
 #include "support/cli_run.h"
-#include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
@@ -20,48 +20,26 @@ using nlohmann::json;
 
 using test::CliRun;
 
-class RankWorld {
+// The report tests' data folder, with matchpoints not turned into VPs.
+class RankWorld : public test::ReportWorld {
  public:
   static constexpr const char* kRoundRobin = R"({"club_name": "Riverside BC", "event_name": "Round Robin",
       "date": "13/12/2026", "country": "England", "event_code": 0, "scoring_method": 0,
       "convert_to_vps": false, "boards_per_round": 2, "round_robin": true,
       "sessions": [ { "rounds": 5, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })";
 
-  explicit RankWorld(const char* description = kRoundRobin) {
-    std::filesystem::create_directories(data());
-    std::filesystem::create_directories(tmp_.path() / "shared");
-    const auto file = tmp_.path() / "event.json";
-    std::ofstream(file) << description;
-    const CliRun created = Run({"--yes", "event", "create", file.string()});
-    EXPECT_EQ(created.code, 0) << created.err;
-  }
-
-  std::filesystem::path data() const { return tmp_.path() / "data"; }
-
-  CliRun Run(const std::vector<std::string>& args) {
-    return test::RunCli(data(), args,
-                        {"XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
-                         "SWISSPAIRS_SHARED_DATA=" + (tmp_.path() / "shared").string(),
-                         "HOME=" + tmp_.path().string()});
-  }
+  explicit RankWorld(const char* description = kRoundRobin) : ReportWorld(description) {}
 
   // Results of rounds 1 and 2, entered with "scores enter": on every board
   // table 1's NS scores 400, table 2's 100 and table 3's -100, so the NS
   // pairs take 4, 2 and 0 matchpoints a board (top 4) and the EW pairs 0, 2
   // and 4.
-  void EnterTwoRounds() {
+  void EnterTwoRounds() const {
     const char* scores[] = {"400", "100", "-100"};
     for (int round = 1; round <= 2; ++round) {
-      for (int t = 1; t <= 3; ++t) {
-        const CliRun run = Run({"--yes", "scores", "enter", "1", "--round", std::to_string(round), "--table",
-                                std::to_string(t), "--omit-vul-check", "--", scores[t - 1], scores[t - 1]});
-        ASSERT_EQ(run.code, 0) << run.err;
-      }
+      for (int t = 1; t <= 3; ++t) Enter(1, round, t, {scores[t - 1], scores[t - 1]});
     }
   }
-
- private:
-  test::TempFolder tmp_;
 };
 
 std::vector<int> Pairs(const json& ranking) {

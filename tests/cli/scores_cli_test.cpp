@@ -14,7 +14,7 @@
 #include "common/settings_store.h"
 #include "store/event_store.h"
 #include "support/cli_run.h"
-#include "support/temp_folder.h"
+#include "support/cli_world.h"
 
 namespace swisspairs {
 namespace {
@@ -22,34 +22,7 @@ namespace {
 using Json = nlohmann::json;
 
 using test::CliRun;
-
-// One data folder and settings folder kept over several runs.
-class CliWorld {
- public:
-  CliWorld() {
-    std::filesystem::create_directories(data());
-    std::filesystem::create_directories(shared());
-  }
-  std::filesystem::path data() const { return tmp_.path() / "data"; }
-  std::filesystem::path config() const { return tmp_.path() / "config" / "tavolark-swisspairs"; }
-  std::filesystem::path shared() const { return tmp_.path() / "shared"; }
-
-  std::filesystem::path Write(const std::string& name, const std::string& text) {
-    auto path = tmp_.path() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
-  CliRun Run(const std::vector<std::string>& args) {
-    return test::RunCli(data(), args,
-                        {"XDG_CONFIG_HOME=" + (tmp_.path() / "config").string(),
-                         "SWISSPAIRS_SHARED_DATA=" + shared().string(),
-                         "HOME=" + tmp_.path().string()});
-  }
-
- private:
-  test::TempFolder tmp_;
-};
+using test::CliWorld;
 
 // Four tables, seven rounds of four boards, round robin.
 constexpr const char* kRoundRobin = R"({"event_name": "Test Swiss", "date": "13/12/2026",
