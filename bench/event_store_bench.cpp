@@ -10,26 +10,12 @@
 #include "common/settings_store.h"
 #include "store/event_store.h"
 #include "store/new_event.h"
+#include "bench_support.h"
 
 namespace swisspairs {
 namespace {
 
-class Folder {
- public:
-  Folder() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("sp-bench-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_ / "data");
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using bench::Folder;
 
 // A master in slot 73 of 72 full sections in slots 1..72, saved once.
 struct Master72 {

@@ -12,28 +12,14 @@
 #include "players/name_decoder.h"
 #include "players/name_tables.h"
 #include "store/player_store.h"
+#include "bench_support.h"
 
 namespace swisspairs {
 namespace {
 
 constexpr int kPlayers = 50000;
 
-class Folder {
- public:
-  Folder() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("sp-bench-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using bench::Folder;
 
 const char* const kFirst[] = {"José", "Zoë", "Ærøn", "Émile", "Ñuria", "John", "Mary", "Søren"};
 const char* const kLast[] = {"Muñoz", "Öztürk", "Brontë", "Ågren", "Smith", "O'Brien", "Dvořák", "Çelik"};

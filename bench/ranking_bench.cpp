@@ -14,17 +14,13 @@
 #include "scoring/scoring_view.h"
 #include "store/numbering.h"
 #include "bench_event.h"
+#include "bench_support.h"
 
 namespace {
 
 using namespace swisspairs;
 
-// Messages are counted, never shown.
-class QuietPrompter : public Prompter {
- public:
-  void Message(std::string_view, Icon) override {}
-  Answer Ask(std::string_view, Buttons, Answer default_answer, Icon) override { return default_answer; }
-};
+using bench::QuietPrompter;
 
 
 // 1000 pairs over 40 rounds with round scores put in directly (no boards).

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench_event.h"
+#include "bench_support.h"
 #include "common/prompter.h"
 #include "players/name_tables.h"
 #include "ranking/ranking.h"
@@ -23,11 +24,7 @@ namespace {
 
 using namespace swisspairs;
 
-class QuietPrompter : public Prompter {
- public:
-  void Message(std::string_view, Icon) override {}
-  Answer Ask(std::string_view, Buttons, Answer default_answer, Icon) override { return default_answer; }
-};
+using bench::QuietPrompter;
 
 // The event with section names and every pair named "Player <n>a/b".
 struct Field {

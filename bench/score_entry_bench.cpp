@@ -17,6 +17,7 @@
 #include "store/event_store.h"
 #include "store/new_event.h"
 #include "store/numbering.h"
+#include "bench_support.h"
 
 namespace swisspairs {
 namespace {
@@ -26,22 +27,7 @@ constexpr int kTables = 6;
 constexpr int kRounds = 8;
 constexpr int kBoardsPerRound = 7;
 
-class Folder {
- public:
-  Folder() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("sp-bench-scores-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_ / "data");
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using bench::Folder;
 
 // The master in slot 73 of 72 sections in slots 1..72, every board of every
 // round entered, saved once to the event files.
