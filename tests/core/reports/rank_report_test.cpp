@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,26 @@ TEST(RankReport, RanksAtSelectedRoundShowTheRoundAndKeepTheNote) {
   EXPECT_EQ(lines.front(), "Riverside BC Test 13/12/2026");
   EXPECT_TRUE(Has(lines, "Rank Pair Names                                          VPs  M1"));
   EXPECT_TRUE(Has(lines, "(printed 14:22:33 13/12/2026 Tavolark SwissPairs " SWISSPAIRS_VERSION " (c) 2026 Tavolark)"));
+}
+
+TEST(RankReport, MatchesInPlayAreOmittedForTheReportOnly) {
+  SectionEvent e(3);
+  e.Seat(1, 1, 1, 2);
+  // Table 1 has one board of two entered: the match is in play; table 3
+  // has both.
+  e.ev.records[1].contract.At(1, 1).ScoreCode = 420;
+  e.ev.records[1].contract.At(1, 3).ScoreCode = 110;
+  e.ev.records[1].contract.At(2, 3).ScoreCode = -110;
+  RanksOptions o;
+  o.omit_in_play = true;
+  o.match_scores = true;
+  o.pair_order = true;
+  const auto rows = Rows(e.Ranks(o));
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0].substr(rows[0].size() - 4), "  --");
+  // Pair 5's match is finished: its score, not "--".
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(rows[4].back()))) << rows[4];
+  EXPECT_FALSE(e.ranking.match_options().omit_matches_in_play);
 }
 
 TEST(RankReport, RoundZeroGivesTheRankingsMessage) {
