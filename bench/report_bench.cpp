@@ -19,6 +19,7 @@
 #include "reports/rank_report.h"
 #include "reports/report_writer.h"
 #include "reports/seat_table.h"
+#include "reports/traveller_report.h"
 
 namespace {
 
@@ -94,6 +95,47 @@ void FindPlayerEveryPair(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(FindPlayerEveryPair)->Unit(benchmark::kMillisecond);
+
+void TravellersAllRounds(benchmark::State& state) {
+  Field f;
+  ReportContext ctx{f.ev, f.names, f.prompter, {}};
+  TravellerOptions o;
+  o.line_print = state.range(0) == 1;
+  for (auto _ : state) {
+    ReportWriter w(state.range(0) == 1 ? 1 : 2);
+    ReportTravellers(ctx, w, o);
+    state.counters["lines"] = static_cast<double>(w.lines().size());
+  }
+}
+// 1: text for printing (page marks); 2: HTML.
+BENCHMARK(TravellersAllRounds)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void FrequencyChartsSession1(benchmark::State& state) {
+  Field f;
+  ReportContext ctx{f.ev, f.names, f.prompter, {}};
+  FrequencyOptions o;
+  o.session = 1;
+  o.line_print = true;
+  for (auto _ : state) {
+    ReportWriter w(1);
+    ReportFrequencyCharts(ctx, w, o);
+    state.counters["lines"] = static_cast<double>(w.lines().size());
+  }
+}
+BENCHMARK(FrequencyChartsSession1)->Unit(benchmark::kMillisecond);
+
+void TableScoresAllRounds(benchmark::State& state) {
+  Field f;
+  ReportContext ctx{f.ev, f.names, f.prompter, {}};
+  TableScoresOptions o;
+  o.line_print = true;
+  for (auto _ : state) {
+    ReportWriter w(1);
+    ReportTableScores(ctx, w, o, f.ranking);
+    state.counters["lines"] = static_cast<double>(w.lines().size());
+  }
+}
+BENCHMARK(TableScoresAllRounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -34,6 +34,7 @@ void RegisterReports(Navigator& navigator, EventServices& services) {
     EventSession& session = *services.session;
     auto parts = std::make_shared<ReportParts>(context, session);
     const DataPaths paths{context.state.program_folder};
+    parts->runner.set_data_folder(paths.program_folder);
     auto* screen = new ui::ReportScreen(parts->info, parts->runner, context.prompter, context.settings, paths,
                                         &services.report_memory);
     // The parts go with the screen.

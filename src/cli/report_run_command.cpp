@@ -37,7 +37,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
-    "report ranks|matchscores|history|opponents|checkslips|movement|lineup|assignments|properties N [--round R] [--session S] [--section NAME] "
+    "report ranks|matchscores|history|opponents|checkslips|movement|lineup|assignments|properties|travellers|frequencies|tablescores N [--round R] [--session S] [--section NAME] "
     "[--format txt|html|xls|csv|pdf] [--lines L] [--out FILE] [--now YYYY-MM-DDTHH:MM:SS] [options] | "
     "report findplayer N TEXT | report allassignments N [--out FILE]";
 
@@ -74,6 +74,17 @@ const std::map<std::string, std::string, std::less<>> kMatchSwitches = {
     {"--names", "MatchScores + Names"},
     {"--results-only", "MatchScores / Results Only"},
 };
+const std::map<std::string, std::string, std::less<>> kTravellerSwitches = {
+    {"--condensed", "Travellers / Condensed"},
+    {"--group-sections", "Travellers / Group Sections"},
+    {"--hand-records", "Travellers + Hand Records"},
+    {"--ns-order", "Travellers / in NS Order"},
+    {"--names", "Travellers + Pair Names"},
+    {"--suit-order", "Travellers / in Suit/Declarer Order"},
+};
+const std::map<std::string, std::string, std::less<>> kFrequencySwitches = {
+    {"--hand-records", "Frequencies + Hand Records"},
+};
 
 struct ReportName {
   std::string name;
@@ -92,6 +103,9 @@ const std::vector<ReportName>& ReportNames() {
       {"movement", ReportChoice::Movement, nullptr, false},
       {"lineup", ReportChoice::StartLineup, &kLineUpSwitches, false},
       {"assignments", ReportChoice::Assignments, &kAssignsSwitches, false},
+      {"travellers", ReportChoice::Travellers, &kTravellerSwitches, false},
+      {"frequencies", ReportChoice::Frequencies, &kFrequencySwitches, false},
+      {"tablescores", ReportChoice::TableScores, nullptr, false},
   };
   return names;
 }
@@ -239,6 +253,7 @@ int RunNamed(CliContext& ctx, const ReportName& report) {
   EventReportInfo info(ev, &names);
   EventReportRunner runner(ev, names, prompter,
                            [&store](LoadedEvent& e) { return store.BackupEvent(e, e.current_event_number); });
+  runner.set_data_folder(ctx.data_folder);
   OpponentsRunner opponents(runner);
   const bool is_opponents = report.name == "opponents";
   CliReportOutput output;

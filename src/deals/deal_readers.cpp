@@ -333,9 +333,21 @@ DealSet ReadDealFile(const std::filesystem::path& file, Prompter& prompter, bool
   return set;
 }
 
+std::string DealFileNamePart(std::string_view file_name) {
+  const auto cut = file_name.find_last_of("/\\");
+  std::string part(cut == std::string_view::npos ? file_name : file_name.substr(cut + 1));
+  if (part == "." || part == "..") part.clear();
+  return part;
+}
+
 DealSet SetDeal(const DataPaths& paths, std::string_view file_name, int first, int last,
                 Prompter& prompter, bool* ok) {
-  DealSet set = ReadDealFile(paths.Deals() / std::string(file_name), prompter, ok);
+  const std::string part = DealFileNamePart(file_name);
+  if (part.empty()) {
+    if (ok != nullptr) *ok = false;
+    return DealSet{};
+  }
+  DealSet set = ReadDealFile(paths.Deals() / part, prompter, ok);
   if (first != 0 && last != 0) {
     set.low = first;
     set.high = last;

@@ -3,6 +3,7 @@
 // one by the file name's extension.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "common/data_folder.h"
@@ -32,7 +33,13 @@ bool SetDealBRI(const std::filesystem::path& file, DealSet& set, Prompter& promp
 // (optional) tells whether the read completed without an error box.
 DealSet ReadDealFile(const std::filesystem::path& file, Prompter& prompter, bool* ok = nullptr);
 
-// Reads "Deals/" + file_name under the data folder; when first and last are
+// The file-name part of a deal file name as an event record holds it: what
+// follows the last "/" or "\\"; "" for a name that ends in one or is "." or
+// "..".  A record may come from elsewhere, so its path is never followed.
+std::string DealFileNamePart(std::string_view file_name);
+
+// Reads "Deals/" + the file-name part of file_name under the data folder
+// (an empty part reads nothing: an empty set, `ok` false); when first and last are
 // both non-zero they replace the set's low and high.
 DealSet SetDeal(const DataPaths& paths, std::string_view file_name, int first, int last,
                 Prompter& prompter, bool* ok = nullptr);

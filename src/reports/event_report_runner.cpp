@@ -13,6 +13,7 @@
 #include "reports/report_layout.h"
 #include "reports/check_slips.h"
 #include "reports/seating_reports.h"
+#include "reports/traveller_report.h"
 
 namespace swisspairs {
 namespace {
@@ -164,6 +165,39 @@ bool EventReportRunner::Run(const ReportRequest& request, ReportWriter& writer) 
       o.vps_only = Ticked(request, "MatchScores / Results Only");
       o.line_print = request.for_printing;
       return ReportMatchScores(ctx, writer, o, ranking_);
+    }
+    case ReportChoice::Travellers: {
+      TravellerOptions o;
+      o.session = request.session;
+      o.section = request.section;
+      o.round = request.round;
+      o.full = !Ticked(request, "Travellers / Condensed");
+      o.group_sections = Ticked(request, "Travellers / Group Sections");
+      o.hand_records = Ticked(request, "Travellers + Hand Records");
+      o.ns_order = Ticked(request, "Travellers / in NS Order");
+      o.pair_names = Ticked(request, "Travellers + Pair Names");
+      o.suit_order = Ticked(request, "Travellers / in Suit/Declarer Order");
+      o.line_print = request.for_printing;
+      o.data_folder = data_folder_;
+      return ReportTravellers(ctx, writer, o);
+    }
+    case ReportChoice::Frequencies: {
+      FrequencyOptions o;
+      o.session = request.session;
+      o.section = request.section;
+      o.round = request.round;
+      o.hand_records = Ticked(request, "Frequencies + Hand Records");
+      o.line_print = request.for_printing;
+      o.data_folder = data_folder_;
+      return ReportFrequencyCharts(ctx, writer, o);
+    }
+    case ReportChoice::TableScores: {
+      TableScoresOptions o;
+      o.session = request.session;
+      o.section = request.section;
+      o.round = request.round;
+      o.line_print = request.for_printing;
+      return ReportTableScores(ctx, writer, o, ranking_);
     }
     case ReportChoice::History:
       return ReportHistory(ctx, writer, request.round, request.now, ranking_, seats_, adjustments_);

@@ -8,6 +8,7 @@
 // master to one session while a report runs; it always puts the full
 // component list back before it returns or throws.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ class EventReportRunner : public ReportRunner {
   // The adjustments list the history report ends with.
   void set_adjustments_writer(AdjustmentsWriter writer) { adjustments_ = std::move(writer); }
 
+  // The data folder hand records are read from (its Deals folder).
+  void set_data_folder(std::filesystem::path folder) { data_folder_ = std::move(folder); }
+
   // The ranking and seat table the last report left (reports share them).
   const Ranking& ranking() const { return ranking_; }
   const SeatTable& seats() const { return seats_; }
@@ -79,6 +83,7 @@ class EventReportRunner : public ReportRunner {
   Ranking ranking_;
   SeatTable seats_;
   AdjustmentsWriter adjustments_;
+  std::filesystem::path data_folder_;
 };
 
 }  // namespace swisspairs

@@ -8,10 +8,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cli/report_world.h"
+#include "common/prompter.h"
+#include "common/settings_store.h"
+#include "scoring/score_tables.h"
+#include "store/event_store.h"
 #include "support/poppler.h"
 
 namespace swisspairs {
@@ -113,6 +118,106 @@ TEST_F(RoundRobinGolden, HistoryAndOpponents) {
   ExpectGolden(world_, "properties_rr.csv", {"properties", "1", "--format", "csv"});
 }
 
+// Changes event n's records as an imported event may hold them (the
+// command line cannot enter contracts, leads or a deal file).
+void EditEvent(const ReportWorld& w, int n, const std::function<void(LoadedEvent&)>& edit) {
+  SettingsStore settings(w.home() / "edit-config");
+  ScriptedPrompter prompter;
+  EventStore store = EventStore::ForDataFolder(w.data(), prompter, settings);
+  LoadedEvent ev;
+  ASSERT_TRUE(store.LoadEvent(ev, n)) << prompter.LastText();
+  edit(ev);
+  ASSERT_TRUE(store.BackupEvent(ev, n)) << prompter.LastText();
+}
+
+// Round 2's contracts: spades declared by both sides on board 3.
+void RoundTwoContracts(LoadedEvent& ev) {
+  const ScoreTables tables;
+  struct Slot { int board, table; const char* contract; const char* result; const char* declarer; const char* lead; };
+  const std::vector<Slot> slots = {
+      {3, 1, "4S", "+1", "N", "HK"}, {3, 2, "3S", "=", "E", "C2"},  {3, 3, "2S", "+1", "S", "DA"},
+      {4, 1, "3NT", "-1", "N", "S4"}, {4, 2, "2H", "-1", "W", "CT"}, {4, 3, "3C", "+1", "E", "H9"},
+  };
+  EventRecords& r = ev.records.at(ev.current_event_number);
+  for (const Slot& s : slots) {
+    ContractEntry& c = r.contract.At(s.board, s.table);
+    c.ContractCode = tables.EncodeContract(s.contract);
+    c.Declarer = s.declarer;
+    c.LeadCode = tables.EncodeLead(s.lead);
+    r.board.At(s.board, s.table).ResultCode = tables.EncodeResult(s.result);
+  }
+}
+
+TEST_F(RoundRobinGolden, TravellersFrequenciesAndTableScores) {
+  EditEvent(world_, 1, RoundTwoContracts);
+  const std::vector<std::string> round2 = {"1", "--round", "2"};
+  auto with = [](std::vector<std::string> args, std::vector<std::string> more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  ExpectGolden(world_, "travellers_rr.txt", with({"travellers"}, with(round2, {"--names"})));
+  ExpectGolden(world_, "travellers_rr_print.txt", with({"travellers"}, with(round2, {"--lines", "30"})));
+  ExpectGolden(world_, "travellers_rr.htm", with({"travellers"}, with(round2, {"--format", "html"})));
+  ExpectGolden(world_, "travellers_rr.csv", with({"travellers"}, with(round2, {"--format", "csv"})));
+  ExpectGolden(world_, "travellers_rr_suit.txt", with({"travellers"}, with(round2, {"--suit-order"})));
+  ExpectGolden(world_, "travellers_rr_ns.txt",
+               with({"travellers"}, with(round2, {"--ns-order", "--condensed", "--group-sections"})));
+  ExpectGolden(world_, "travellers_rr_all.txt", {"travellers", "1", "--condensed"});
+  ExpectGolden(world_, "frequencies_rr.txt", with({"frequencies"}, round2));
+  ExpectGolden(world_, "frequencies_rr_print.txt", {"frequencies", "1", "--lines", "30"});
+  ExpectGolden(world_, "frequencies_rr.htm", with({"frequencies"}, with(round2, {"--format", "html"})));
+  ExpectGolden(world_, "frequencies_rr.csv", with({"frequencies"}, with(round2, {"--format", "csv"})));
+  ExpectGolden(world_, "tablescores_rr.txt", with({"tablescores"}, round2));
+  ExpectGolden(world_, "tablescores_rr_print.txt", {"tablescores", "1", "--lines", "30"});
+  ExpectGolden(world_, "tablescores_rr.htm", with({"tablescores"}, with(round2, {"--format", "html"})));
+  ExpectGolden(world_, "tablescores_rr.csv", with({"tablescores"}, with(round2, {"--format", "csv"})));
+
+  // The screen's file name and refusal.
+  const CliRun named = world_.Run({"report", "travellers", "1", "--round", "2", "--now", kNow});
+  ASSERT_EQ(named.code, 0) << named.err;
+  EXPECT_EQ(named.out, (world_.reports() / "TravellersR2-1.txt").string() + "\n");
+  for (const char* report : {"travellers", "frequencies", "tablescores"}) {
+    const CliRun refused = world_.Run({"report", report, "1", "--round", "3"});
+    EXPECT_EQ(refused.code, 1) << report;
+    EXPECT_NE(refused.err.find("Round 3 not yet started"), std::string::npos) << report << refused.err;
+  }
+}
+
+// Codes in none of the ranges print "?" and count as not entered.
+TEST_F(RoundRobinGolden, TravellerOfDamagedScoreCodes) {
+  EditEvent(world_, 1, [](LoadedEvent& ev) {
+    ContractRecord& c = ev.records.at(ev.current_event_number).contract;
+    c.At(1, 3).ScoreCode = 7777;
+    c.At(2, 2).ScoreCode = -9000;
+  });
+  ExpectGolden(world_, "travellers_rr_damaged.txt", {"travellers", "1", "--round", "1"});
+  ExpectGolden(world_, "tablescores_rr_damaged.txt", {"tablescores", "1", "--round", "1"});
+}
+
+// Hand records from the project's own deal file, named by a path from
+// elsewhere: only its file name is read, inside Deals.  A missing file
+// warns once and the report carries on.
+TEST_F(RoundRobinGolden, HandRecords) {
+  std::filesystem::create_directories(world_.data() / "Deals");
+  std::filesystem::copy_file(std::filesystem::path(SP_TEST_DATA_DIR) / "deals" / "four.pbn",
+                             world_.data() / "Deals" / "week1.pbn");
+  EditEvent(world_, 1, [](LoadedEvent& ev) {
+    ev.records.at(ev.current_event_number).event.DealFile = "C:\\Scoring\\..\\week1.pbn";
+    RoundTwoContracts(ev);
+  });
+  ExpectGolden(world_, "travellers_rr_hands.txt", {"travellers", "1", "--hand-records"});
+  ExpectGolden(world_, "travellers_rr_hands.htm", {"travellers", "1", "--round", "1", "--hand-records", "--format", "html"});
+  ExpectGolden(world_, "frequencies_rr_hands.txt", {"frequencies", "1", "--round", "2", "--hand-records"});
+
+  EditEvent(world_, 1, [](LoadedEvent& ev) { ev.records.at(ev.current_event_number).event.DealFile = "../week1.pbn.gone"; });
+  for (const char* report : {"travellers", "frequencies"}) {
+    const CliRun run = world_.Run({"--json", "report", report, "1", "--hand-records", "--now", kNow});
+    ASSERT_EQ(run.code, 0) << report << run.err;
+    EXPECT_EQ(run.Json()["warnings"], nlohmann::json({"Warning: No Hand Records imported for Session 1?"}))
+        << report;
+  }
+}
+
 // Each report as our "PDF File": poppler reads back as many pages as the
 // command says, every page's text, the accented names, and no ink on the
 // right or bottom edge of any page.
@@ -206,6 +311,10 @@ TEST(ReportGolden, TwoSectionsWithASitOut) {
   ExpectGolden(world, "ranks_2s.txt", {"ranks", "3", "--round", "1", "--latest"});
   ExpectGolden(world, "ranks_2s_b.txt", {"ranks", "3", "--round", "1", "--section", "B"});
   ExpectGolden(world, "matchscores_2s.txt", {"matchscores", "3", "--round", "1"});
+  ExpectGolden(world, "travellers_2s.txt", {"travellers", "3", "--round", "1", "--group-sections"});
+  ExpectGolden(world, "tablescores_2s.txt", {"tablescores", "3", "--round", "1"});
+  // Without a session: one chart for the round (the first section's).
+  ExpectGolden(world, "frequencies_2s.txt", {"frequencies", "3", "--round", "1"});
 }
 
 // Odd pairs and even pairs ranked apart.
@@ -243,6 +352,10 @@ TEST(ReportGolden, MultiSession) {
   ExpectGolden(world, "ranks_ms_sessions.txt", {"ranks", "3", "--round", "3", "--all-sessions"});
   ExpectGolden(world, "ranks_ms_cf.txt", {"ranks", "3", "--round", "3", "--session-cf"});
   ExpectGolden(world, "ranks_ms_session2.txt", {"ranks", "3", "--session", "2", "--match-scores"});
+  ExpectGolden(world, "travellers_ms_session2.txt", {"travellers", "3", "--session", "2"});
+  ExpectGolden(world, "tablescores_ms.txt", {"tablescores", "3"});
+  // With a session: a chart per section and round of that session.
+  ExpectGolden(world, "frequencies_ms_session2.txt", {"frequencies", "3", "--session", "2"});
   ExpectGolden(world, "matchscores_ms_session2.txt", {"matchscores", "3", "--session", "2", "--results-only"});
   // A section narrows the master to one session while the report runs; the
   // note saves the event, which must keep both sessions' sections.
@@ -265,6 +378,9 @@ TEST(ReportGolden, ButlerDatum) {
   world.Enter(1, 1, 3, {"110", "-110"});
   ExpectGolden(world, "matchscores_butler.txt", {"matchscores", "1", "--round", "1"});
   ExpectGolden(world, "ranks_butler.txt", {"ranks", "1", "--round", "1", "--latest"});
+  ExpectGolden(world, "travellers_butler.txt", {"travellers", "1", "--round", "1"});
+  ExpectGolden(world, "frequencies_butler.txt", {"frequencies", "1", "--round", "1"});
+  ExpectGolden(world, "tablescores_butler.txt", {"tablescores", "1", "--round", "1"});
 }
 
 }  // namespace

@@ -153,6 +153,23 @@ class ReportScreenEventTest : public QObject {
     QVERIFY2(found.find("Ida Grey") != std::string::npos, found.c_str());
     QVERIFY(screen.button("Find Player")->isEnabled());
 
+    // Table scores, travellers and frequencies of round 1: displayed, then
+    // previewed (text with page marks).
+    struct Board { int row; const char* shown; const char* previewed; const char* text; };
+    for (const Board& b : {Board{3, "viewer TableScores1.txt", "preview TableScores1.txt", "TABLE 1  NS-MPs"},
+                           Board{4, "viewer TravellersR1-1.txt", "preview TravellersR1-1.txt", "BOARD 1 "},
+                           Board{5, "viewer Frequencies1.txt", "preview Frequencies1.txt", "Board 2 "}}) {
+      screen.report_list()->setCurrentRow(b.row);
+      screen.round_list()->setCurrentIndex(1);
+      screen.print_to()->setCurrentIndex(0);
+      screen.button("Display On Screen")->click();
+      QCOMPARE(output.calls.back(), std::string(b.shown));
+      const std::string file = std::string(b.shown).substr(7);
+      QVERIFY2(Slurp(tmp.path() / "data" / "Reports" / file).find(b.text) != std::string::npos, file.c_str());
+      screen.button("Printer Preview")->click();
+      QCOMPARE(output.calls.back(), std::string(b.previewed));
+    }
+
     screen.report_list()->setCurrentRow(0);
     screen.resize(1280, 900);
     screen.show();

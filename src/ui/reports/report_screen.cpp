@@ -84,6 +84,9 @@ bool ReportScreen::ReportAvailable(ReportChoice choice) {
     case ReportChoice::StartLineup:
     case ReportChoice::Assignments:
     case ReportChoice::Movement:
+    case ReportChoice::TableScores:
+    case ReportChoice::Travellers:
+    case ReportChoice::Frequencies:
       return true;
     default:
       return false;

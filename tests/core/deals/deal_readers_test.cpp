@@ -275,6 +275,38 @@ TEST(DealReaders, SetDealPicksTheReaderByExtensionAndOverridesTheRange) {
             "Error 53 (File not found) in procedure SetDealPBN of Module modDeal");
 }
 
+TEST(DealReaders, DealFileNamePartKeepsOnlyTheFileName) {
+  struct Case { const char* given; const char* part; };
+  const std::vector<Case> cases = {
+      {"week1.pbn", "week1.pbn"},         {"../week1.pbn", "week1.pbn"},
+      {"/etc/week1.pbn", "week1.pbn"},    {"C:\\Deals\\week1.pbn", "week1.pbn"},
+      {"a/b\\..\\week1.pbn", "week1.pbn"}, {"..", ""}, {"Deals/..", ""}, {"Deals/", ""}, {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DealFileNamePart(c.given), c.part) << c.given;
+}
+
+TEST(DealReaders, SetDealReadsOnlyInsideTheDealsFolder) {
+  test::TempFolder tmp;
+  DataPaths paths{tmp.path()};
+  std::filesystem::create_directories(paths.Deals());
+  // A deal file beside the Deals folder, named by a path that climbs out.
+  std::filesystem::copy_file(test::OwnDeals() / "four.dlm", tmp.path() / "outside.dlm");
+  std::filesystem::copy_file(test::OwnDeals() / "four.pbn", paths.Deals() / "inside.pbn");
+  ScriptedPrompter prompter;
+  bool ok = true;
+  DealSet set = SetDeal(paths, "../outside.dlm", 0, 0, prompter, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(set.CountPresent(), 0);
+  set = SetDeal(paths, (tmp.path() / "outside.dlm").string(), 0, 0, prompter, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(set.CountPresent(), 0);
+  set = SetDeal(paths, "C:\\Old\\Deals\\inside.pbn", 0, 0, prompter, &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(set.CountPresent(), 4);
+  set = SetDeal(paths, "..", 0, 0, prompter, &ok);
+  EXPECT_FALSE(ok);
+}
+
 TEST(DealReaders, DlmBoardsBeyondTheLastAreReadButOutsideTheRange) {
   SP_SKIP_WITHOUT_SHARED_DEALS();
   test::TempFolder tmp;
