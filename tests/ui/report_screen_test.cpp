@@ -140,7 +140,8 @@ class ReportScreenTest : public QObject {
     for (int i = 0; i < list->count(); ++i) {
       const QString name = list->item(i)->text();
       const bool usable = name == "Ranks" || name == "Match Scores" || name == "History" || name == "CheckSlips" ||
-                          name == "Start Lineup" || name == "Assignments" || name == "Movement";
+                          name == "Start Lineup" || name == "Assignments" || name == "Movement" ||
+                          name == "Table Scores" || name == "Travellers" || name == "Frequencies";
       QVERIFY2(bool(list->item(i)->flags() & Qt::ItemIsEnabled) == usable, qPrintable(name));
     }
     QCOMPARE(Items(screen->print_to()), (QStringList{"Notepad", "CSV File", "Excel (XLS) File", "Web Table",
@@ -194,8 +195,14 @@ class ReportScreenTest : public QObject {
     list->setCurrentRow(9);
     QCOMPARE(screen->controller().choice(), ReportChoice::History);
     QVERIFY(screen->option("MatchScores / Results Only")->isHidden());
-    // A report still to come cannot be taken even when set from code.
+    // Travellers shows its six boxes.
     list->setCurrentRow(4);
+    QCOMPARE(screen->controller().choice(), ReportChoice::Travellers);
+    QVERIFY(!screen->option("Travellers / in Suit/Declarer Order")->isHidden());
+    QVERIFY(screen->option("MatchScores / Results Only")->isHidden());
+    list->setCurrentRow(9);
+    // A report still to come cannot be taken even when set from code.
+    list->setCurrentRow(10);
     QCOMPARE(screen->controller().choice(), ReportChoice::History);
     QCOMPARE(list->currentRow(), 9);
 
