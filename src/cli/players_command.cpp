@@ -261,40 +261,55 @@ int Add(CliContext& ctx, PlayerStore& store, const CalcArgs& a) {
   return PrintRecord(ctx, store, pid, true);
 }
 
-int Update(CliContext& ctx, PlayerStore& store, const CalcArgs& a) {
-  if (a.positional.size() != 1) return UsageError(ctx, kUsage);
-  auto pid = ParsePid(a.positional[0]);
-  if (!pid) return UsageError(ctx, kUsage);
+// The live player of "update PID" and "delete PID"; when the argument is
+// not a PID or names no live player, not found, with the exit code.
+struct NamedPlayer {
+  bool found = false;
+  int exit = kExitOk;
+  int pid = 0;
   PlayerRecord rec;
-  rec.PID = *pid;
-  if (!store.GetMember(rec) || rec.Status != "N") {
-    ctx.err << "Player " << *pid << " is not in the player database\n";
-    return kExitRefused;
+};
+
+NamedPlayer ReadNamedPlayer(CliContext& ctx, PlayerStore& store, const CalcArgs& a) {
+  NamedPlayer p;
+  const std::optional<int> pid = a.positional.size() == 1 ? ParsePid(a.positional[0]) : std::nullopt;
+  if (!pid) {
+    p.exit = UsageError(ctx, kUsage);
+    return p;
   }
+  p.pid = *pid;
+  p.rec.PID = *pid;
+  if (!store.GetMember(p.rec) || p.rec.Status != "N") {
+    ctx.err << "Player " << *pid << " is not in the player database\n";
+    p.exit = kExitRefused;
+    return p;
+  }
+  p.found = true;
+  return p;
+}
+
+int Update(CliContext& ctx, PlayerStore& store, const CalcArgs& a) {
+  NamedPlayer p = ReadNamedPlayer(ctx, store, a);
+  if (!p.found) return p.exit;
+  PlayerRecord& rec = p.rec;
   if (!ApplyFields(ctx, a, rec)) return kExitRefused;
   if (!ConfirmSave(ctx, store, rec)) return kExitRefused;
   store.SaveMember(rec);
-  return PrintRecord(ctx, store, *pid, true);
+  return PrintRecord(ctx, store, p.pid, true);
 }
 
 int Delete(CliContext& ctx, PlayerStore& store, const CalcArgs& a) {
-  if (a.positional.size() != 1) return UsageError(ctx, kUsage);
-  auto pid = ParsePid(a.positional[0]);
-  if (!pid) return UsageError(ctx, kUsage);
-  PlayerRecord rec;
-  rec.PID = *pid;
-  if (!store.GetMember(rec) || rec.Status != "N") {
-    ctx.err << "Player " << *pid << " is not in the player database\n";
-    return kExitRefused;
-  }
+  NamedPlayer p = ReadNamedPlayer(ctx, store, a);
+  if (!p.found) return p.exit;
+  const PlayerRecord& rec = p.rec;
   if (ctx.prompter.Ask("Delete " + rec.FirstName + " " + rec.Surname +
                            " from the Player's Database?",
                        Buttons::YesNo, Answer::No) != Answer::Yes) {
     return kExitRefused;
   }
-  bool deleted = store.DeleteMember(*pid);
-  if (ctx.json) ctx.out << Json{{"deleted", deleted}, {"PID", *pid}}.dump() << '\n';
-  else ctx.out << "Deleted player " << *pid << '\n';
+  bool deleted = store.DeleteMember(p.pid);
+  if (ctx.json) ctx.out << Json{{"deleted", deleted}, {"PID", p.pid}}.dump() << '\n';
+  else ctx.out << "Deleted player " << p.pid << '\n';
   return deleted ? kExitOk : kExitRefused;
 }
 

@@ -123,6 +123,33 @@ TEST_F(PlayersCli, AddRefusals) {
   EXPECT_EQ(Cli("players add --bogus 1").code, 2);
 }
 
+// update and delete name one live player by PID: anything else is a usage
+// error or a refusal, and the file is left as it was.
+TEST_F(PlayersCli, UpdateAndDeleteNeedOneLivePlayer) {
+  ASSERT_EQ(Cli("players add --first Ann --surname Lee").code, 0);
+  ASSERT_EQ(Cli("--yes players add --first Bob --surname Brown").code, 0);
+  ASSERT_EQ(Cli("--yes players delete 2").code, 0);
+  const std::vector<char> before = Read(Members());
+  struct Case { std::string args; int code; std::string message; };
+  const std::vector<Case> cases = {
+      {"players update --notes x", 2, "usage"},
+      {"--yes players delete", 2, "usage"},
+      {"--yes players delete 1 1", 2, "usage"},
+      {"players update 0 --notes x", 2, "usage"},
+      {"players update abc --notes x", 2, "usage"},
+      {"players update 9 --notes x", 1, "Player 9 is not in the player database"},
+      {"--yes players delete 9", 1, "Player 9 is not in the player database"},
+      {"players update 2 --notes x", 1, "Player 2 is not in the player database"},
+      {"--yes players delete 2", 1, "Player 2 is not in the player database"},
+  };
+  for (const auto& c : cases) {
+    auto r = Cli(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+  }
+  EXPECT_EQ(Read(Members()), before);
+}
+
 TEST_F(PlayersCli, BrokenPlayerFileIsRefusedAndLeftAlone) {
   std::ofstream(Members(), std::ios::binary) << std::string(300, 'x');
   for (std::string args : {"players list", "players add --first A --surname B", "players check",
