@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench_event.h"
+#include "bench_support.h"
 #include "common/prompter.h"
 #include "players/name_tables.h"
 #include "ranking/ranking.h"
@@ -19,12 +20,6 @@
 namespace {
 
 using namespace swisspairs;
-
-class QuietPrompter : public Prompter {
- public:
-  void Message(std::string_view, Icon) override {}
-  Answer Ask(std::string_view, Buttons, Answer default_answer, Icon) override { return default_answer; }
-};
 
 struct Field {
   Field() : ev(bench::MakeBenchEvent(72, 6, 8, 7)), ranking(prompter) {
@@ -38,7 +33,7 @@ struct Field {
   }
   LoadedEvent ev;
   NameTables names;
-  QuietPrompter prompter;
+  bench::QuietPrompter prompter;
   Ranking ranking;
   SeatTable seats;
 };
