@@ -30,7 +30,7 @@ void ForEachSession(LoadedEvent& ev, Each each) {
   const int sessions = std::clamp<int>(master.Sessions, 0, kMaxComponents);
   for (int s = 1; s <= sessions; ++s) {
     SetSession(ev, s);
-    const std::vector<int> sections = DrawSections(ev);
+    const std::vector<int> sections = SectionsOfSession(ev, s);
     each(s, sections);
   }
 }

@@ -171,6 +171,33 @@ TEST(SeatingGolden, RoundInArrears) {
   ExpectGolden(world, "assigns_arrears.txt", {"assignments", "1", "--round", "3"});
 }
 
+// Two sessions of two rounds each (master 3 over sections 1 and 2), drawn
+// round by round; three rounds drawn.  Each session's sections come once,
+// and only the first session's get draw slips.
+TEST(SeatingGolden, MultiSession) {
+  ReportWorld world(R"({"club_name": "Riverside BC", "event_name": "Two Sessions", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": true,
+      "boards_per_round": 2, "round_robin": false,
+      "sessions": [ { "rounds": 2, "low_board": 1 }, { "rounds": 2, "low_board": 5 } ],
+      "sections": [ { "name": "A", "tables": 3 } ] })");
+  const char* ns[] = {"420", "-100", "-620"};
+  for (int round = 1; round <= 3; ++round) {
+    const CliRun drawn = world.Run({"--yes", "draw", "3"});
+    ASSERT_EQ(drawn.code, 0) << drawn.err;
+    for (int t = 1; t <= 3; ++t) {
+      const CliRun run = world.Run({"--yes", "scores", "enter", "3", "--session", round <= 2 ? "1" : "2", "--round",
+                                    std::to_string(round), "--table", std::to_string(t), "--omit-vul-check", "--",
+                                    ns[t - 1], "110"});
+      ASSERT_EQ(run.code, 0) << run.err << run.out;
+    }
+  }
+  ExpectGolden(world, "movement_ms.txt", {"movement", "3"});
+  ExpectGolden(world, "lineup_ms.txt", {"lineup", "3"});
+  ExpectGolden(world, "drawslips_ms.txt", {"lineup", "3", "--draw-slips"});
+  ExpectGolden(world, "assigns_ms.txt", {"assignments", "3", "--round", "3"});
+  ExpectGolden(world, "checkslips_ms.txt", {"checkslips", "3", "--round", "2"});
+}
+
 // Two sections of 7-board rounds drawn within sections, one pair missing in
 // in A and two in B, so section B has a sit-out.
 TEST(SeatingGolden, TwoSectionsWithASitOut) {
