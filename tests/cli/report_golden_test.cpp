@@ -228,6 +228,9 @@ TEST_F(RoundRobinGolden, PdfPagesReadBack) {
       {"matchscores", "1", "--names"},
       {"history", "1", "--round", "2"},
       {"opponents", "1"},
+      {"travellers", "1", "--names"},
+      {"frequencies", "1"},
+      {"tablescores", "1"},
   };
   for (const auto& report : reports) {
     std::vector<std::string> args = {"--json", "report"};
@@ -245,8 +248,11 @@ TEST_F(RoundRobinGolden, PdfPagesReadBack) {
     EXPECT_EQ(std::stoi(info.substr(at + 6)), pages) << report[0];
     const std::string text = test::Capture("pdftotext -layout '" + pdf + "' -");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), pages) << report[0];
-    EXPECT_NE(text.find("Riverside BC Round Robin 13/12/2026"), std::string::npos) << report[0];
-    if (report[0] != "opponents") EXPECT_NE(text.find("José Núñez"), std::string::npos) << report[0];
+    // Table scores start with the coverage heading, the others with the title.
+    EXPECT_NE(text.find(report[0] == "tablescores" ? "Session 1 Section A" : "Riverside BC Round Robin 13/12/2026"),
+              std::string::npos)
+        << report[0];
+    if (report[0] != "opponents" && report[0] != "frequencies") EXPECT_NE(text.find("José Núñez"), std::string::npos) << report[0];
     const std::filesystem::path prefix = world_.home() / ("page-" + report[0]);
     ASSERT_EQ(std::system(("pdftoppm -r 40 -gray '" + pdf + "' '" + prefix.string() + "'").c_str()), 0);
     int rendered = 0;

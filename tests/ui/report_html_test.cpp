@@ -67,6 +67,12 @@ class ReportHtmlTest : public QObject {
                              << "Zoë Ångström";
     QTest::newRow("opponents") << "opponents_rr.htm" << 1 << "Riverside BC Round Robin 13/12/2026"
                                << "OPPONENTS";
+    // Travellers: the layout of boards (no assigned scores: no table).
+    QTest::newRow("travellers") << "travellers_rr.htm" << 1 << "Travellers" << "4S+1";
+    QTest::newRow("travellers with hands") << "travellers_rr_hands.htm" << 1 << "Travellers"
+                                           << "AKQJT98765432";
+    QTest::newRow("frequencies") << "frequencies_rr.htm" << 1 << "Frequency Chart" << "Board 3";
+    QTest::newRow("table scores") << "tablescores_rr.htm" << 1 << "Table Scores" << "TABLE 1";
   }
 
   void GoldenPagesLoadAndRender() {
@@ -81,8 +87,11 @@ class ReportHtmlTest : public QObject {
     QVERIFY2(text.contains("Riverside BC Round Robin 13/12/2026"), qPrintable(text.left(200)));
     QVERIFY2(text.contains(heading), qPrintable(heading));
     QVERIFY2(text.contains(row), qPrintable(row));
-    // Every report but the match scores ends with the footer.
-    QCOMPARE(text.contains("(printed 14:22:33 13/12/2026 Tavolark SwissPairs"), !file.startsWith("matchscores"));
+    // Every report but the match scores and the board-level ones ends with
+    // the footer.
+    const bool footer = !file.startsWith("matchscores") && !file.startsWith("travellers") &&
+                        !file.startsWith("frequencies") && !file.startsWith("tablescores");
+    QCOMPARE(text.contains("(printed 14:22:33 13/12/2026 Tavolark SwissPairs"), footer);
     QVERIFY(Inked(doc));
   }
 

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "common/prompter.h"
+#include "players/name_tables.h"
+#include "ranking/ranking.h"
+#include "store/loaded_event.h"
+#include "store/numbering.h"
 
 namespace swisspairs {
 namespace {
@@ -95,6 +102,141 @@ TEST(TravellerOrder, StarOnlyWhereBothSidesDeclaredTheDenomination) {
   for (std::size_t k = 0; k < cases.size(); ++k) {
     EXPECT_EQ(Order(cases[k].board, false, true).starred, cases[k].starred) << k;
   }
+}
+
+}  // namespace
+}  // namespace swisspairs
+
+// --- the reports on a small event built in memory ---------------------------
+
+namespace swisspairs {
+namespace {
+
+// One section of `tables` tables, round 1 only: pair 2t-1 (NS) against 2t
+// (EW) at table t on boards 1 and 2; every table scores 420 and 140 unless
+// told otherwise.
+struct OneRound {
+  explicit OneRound(int tables) {
+    ev.current_event_number = 1;
+    EventRecords& r = ev.records[1];
+    EventRecord& m = r.event;
+    m.EventNumber = 1;
+    m.EventKind = kKindSection;
+    m.SectionName = "A";
+    m.Pairs = static_cast<std::int16_t>(2 * tables);
+    m.Tables = static_cast<std::int16_t>(tables);
+    m.FirstPair = m.FirstTable = m.FirstRound = 1;
+    m.LastRound = m.Rounds = 2;
+    m.LastAssignedRound = 1;
+    m.Session = m.Sessions = 1;
+    m.ConvertToVPs = true;
+    m.BoardsPerRound = 2;
+    m.LowBoard = 1;
+    m.Boards = 4;
+    for (auto& c : r.contract.entries) c.ScoreCode = 1;
+    for (int t = 1; t <= tables; ++t) {
+      SetMovement(m, 1, t, {static_cast<std::int16_t>(2 * t - 1), static_cast<std::int16_t>(2 * t), 1});
+      for (int b = 1; b <= 2; ++b) {
+        r.board.At(b, t) = {static_cast<std::int16_t>(2 * t - 1), static_cast<std::int16_t>(2 * t), 0};
+        r.contract.At(b, t).ScoreCode = static_cast<std::int16_t>(b == 1 ? 420 - 10 * t : 140);
+      }
+    }
+    ev.report_heading = "Riverside BC Test 13/12/2026";
+  }
+  EventRecords& rec() { return ev.records[1]; }
+
+  std::vector<std::string> TableScores() {
+    ReportWriter w(1);
+    ReportContext ctx{ev, names, prompter, {}};
+    TableScoresOptions o;
+    o.round = 1;
+    EXPECT_TRUE(ReportTableScores(ctx, w, o, ranking));
+    return w.lines();
+  }
+  std::vector<std::string> Travellers(TravellerOptions o) {
+    ReportWriter w(1);
+    ReportContext ctx{ev, names, prompter, {}};
+    o.round = 1;
+    EXPECT_TRUE(ReportTravellers(ctx, w, o));
+    return w.lines();
+  }
+
+  LoadedEvent ev;
+  NameTables names;
+  ScriptedPrompter prompter;
+  Ranking ranking{prompter};
+};
+
+int Count(const std::vector<std::string>& lines, const std::string& part) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+TEST(TableScores, TablesSideBySideTheOddLastAloneAndNothingPastTheSection) {
+  struct Case {
+    int tables;
+    int side_by_side;  // header lines holding two tables
+    int alone;         // header lines holding one
+  };
+  for (const Case c : {Case{1, 0, 1}, Case{2, 1, 0}, Case{5, 2, 1}, Case{100, 50, 0}}) {
+    OneRound e(c.tables);
+    if (c.tables < 100) {
+      // A seat past the section's last table is never read.
+      SetMovement(e.rec().event, 1, c.tables + 1, {901, 902, 1});
+    }
+    const auto lines = e.TableScores();
+    int two = 0, one = 0;
+    for (const auto& l : lines) {
+      if (l.rfind("TABLE ", 0) != 0) continue;
+      (l.find("TABLE ", 60) != std::string::npos ? two : one) += 1;
+    }
+    EXPECT_EQ(two, c.side_by_side) << c.tables;
+    EXPECT_EQ(one, c.alone) << c.tables;
+    EXPECT_EQ(Count(lines, "901"), 0) << c.tables;
+  }
+}
+
+TEST(TableScores, TriplesSwitchedBoardsAndTablesWithoutAMatch) {
+  OneRound e(4);
+  EventRecord& m = e.rec().event;
+  m.TripleTable1[0] = 1;
+  // Table 2's EW pair held the NS cards on board 2.
+  e.rec().board.At(2, 2) = {4, 3, 0};
+  // Tables 3 and 4 have no match: one seat empty, one pair beyond the event.
+  SetMovement(m, 1, 3, {5, 0, 1});
+  SetMovement(m, 1, 4, {1001, 8, 1});
+  const auto lines = e.TableScores();
+  ASSERT_GE(Count(lines, "TABLE 1"), 1);
+  EXPECT_EQ(Count(lines, "(+7)"), 1);
+  for (const auto& l : lines) {
+    if (l.rfind("   1 ", 0) == 0) EXPECT_EQ(std::count(l.begin(), l.end(), 'A'), 0) << l;
+    // Board 2: four equal results, top 6, each side 3.
+    if (l.rfind("   2 ", 0) == 0) EXPECT_EQ(l.substr(l.size() - 16), "   3.00A   3.00A") << l;
+  }
+  EXPECT_EQ(Count(lines, "TABLE 3"), 0);
+  EXPECT_EQ(Count(lines, "TABLE 4"), 0);
+  // Without the VPs there is no "(+7)".
+  m.ConvertToVPs = false;
+  EXPECT_EQ(Count(e.TableScores(), "(+7)"), 0);
+}
+
+TEST(Travellers, HostileRecordsAreLeftOutAndMissingHandsWarnOnce) {
+  OneRound e(3);
+  EventRecords& r = e.rec();
+  r.event.DealFile = "../../etc/passwd";
+  r.contract.At(1, 2).ScoreCode = 9000;  // damaged
+  r.contract.At(1, 2).ContractCode = 250;  // beyond the contract list
+  r.contract.At(1, 2).LeadCode = 250;
+  r.board.At(1, 2).ResultCode = 250;
+  TravellerOptions o;
+  o.hand_records = true;
+  o.data_folder = "/nonexistent-data-folder";
+  o.suit_order = true;
+  const auto lines = e.Travellers(o);
+  ASSERT_EQ(e.prompter.entries().size(), 1u);
+  EXPECT_EQ(e.prompter.LastText(), "Warning: No Hand Records imported for Session 1?");
+  EXPECT_EQ(Count(lines, "     ?     "), 1);
+  EXPECT_EQ(Count(lines, "BOARD 1 "), 1);
 }
 
 }  // namespace
