@@ -743,8 +743,37 @@ class FrequencyPrinter {
     return row < Rows(f) && f.rows[static_cast<std::size_t>(row)].count != 0;
   }
 
+  // CSV: one board at a time, one cell per column.
+  void Csv(const Scored& scored, int first, int last, int s) {
+    for (int b = first; b <= last; ++b) {
+      w_.DataLeft("Board " + std::to_string(b));
+      if (IsButler(master_)) {
+        const Datums d = DatumOf(scored, s, b);
+        w_.DataLeft("DATUM NS " + std::to_string(d.ns));
+        if (master_.FixedDatums) w_.DataLeft("EW " + std::to_string(d.ew));
+      }
+      w_.EndRow();
+      for (const std::string& h : {std::string("Score"), std::string("Frq"), std::string("AJFrq"),
+                                   TrimText(Unit()), TrimText(Unit())}) {
+        w_.DataLeft(h);
+      }
+      w_.EndRow();
+      const FrequencyTable& f = scored.scores->Frequencies(b);
+      for (int row = 0; row < 100 && HasRow(f, row); ++row) {
+        const FrequencyRow& r = f.rows[static_cast<std::size_t>(row)];
+        w_.DataLeft(FrequencyScore(r.score));
+        w_.DataLeft(FormatShortest(r.results));
+        w_.DataLeft(FormatShortest(r.count));
+        w_.DataLeft(r.ns == kNotMeaningful ? "EWFrq" : FrequencyValue(r.ns));
+        w_.DataLeft(r.ew == kNotMeaningful ? "NSFrq" : FrequencyValue(r.ew));
+        w_.EndRow();
+      }
+    }
+  }
+
   // `PrintFC`.
   void Text(const Scored& scored, int first, int last, int s, const DealSet* deals) {
+    if (w_.mode() == ReportMode::Csv) return Csv(scored, first, last, s);
     const std::string gap(6, ' ');
     for (int line_first = first; line_first <= last; line_first += 3) {
       const int line_last = std::min(last, line_first + 2);
