@@ -389,5 +389,26 @@ TEST(ReportGolden, ButlerDatum) {
   ExpectGolden(world, "tablescores_butler.txt", {"tablescores", "1", "--round", "1"});
 }
 
+// Butler with preset datums: the travellers and charts show both datums.
+TEST(ReportGolden, ButlerPresetDatums) {
+  ReportWorld world(R"({"club_name": "Riverside BC", "event_name": "Butler", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 2, "convert_to_vps": false,
+      "preset_datums": true, "boards_per_round": 2, "round_robin": true,
+      "sessions": [ { "rounds": 5, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })");
+  EditEvent(world, 1, [](LoadedEvent& ev) {
+    EventRecord& r = ev.records.at(ev.current_event_number).event;
+    r.DatumNS[0] = 150;
+    r.DatumEW[0] = -150;
+    r.DatumNS[1] = -200;
+    r.DatumEW[1] = 200;
+  });
+  world.Enter(1, 1, 1, {"420", "140"});
+  world.Enter(1, 1, 2, {"-100", "-620"});
+  world.Enter(1, 1, 3, {"110", "-110"});
+  ExpectGolden(world, "travellers_butler_preset.txt", {"travellers", "1", "--round", "1"});
+  ExpectGolden(world, "frequencies_butler_preset.txt", {"frequencies", "1", "--round", "1"});
+  ExpectGolden(world, "tablescores_butler_preset.txt", {"tablescores", "1", "--round", "1"});
+}
+
 }  // namespace
 }  // namespace swisspairs
