@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "common/prompter.h"
+#include "players/name_tables.h"
+#include "reports/report_writer.h"
+#include "store/numbering.h"
+
 namespace swisspairs {
 namespace {
 
@@ -97,6 +102,80 @@ TEST(CheckSlipPages, RowsOnEachPrintedPage) {
     for (int t = 1; t <= c.rows; ++t) all.push_back(t);
     EXPECT_EQ(seen, all);
   }
+}
+
+}  // namespace
+}  // namespace swisspairs
+
+
+namespace swisspairs {
+namespace {
+
+class SilentPrompter : public Prompter {
+ public:
+  void Message(std::string_view, Icon) override {}
+  Answer Ask(std::string_view, Buttons, Answer default_answer, Icon) override { return default_answer; }
+};
+
+// One section of 3 tables, 2 boards a round; round 1 played with a damaged
+// score code on board 2 at table 1; round 2 drawn without pair 6.
+struct TwoRounds {
+  TwoRounds() {
+    ev.current_event_number = 4;
+    EventRecords& r = ev.records[4];
+    EventRecord& rec = r.event;
+    rec.EventNumber = 4;
+    rec.EventKind = kKindSection;
+    rec.SectionName = "A";
+    rec.Pairs = 6;
+    rec.Tables = 3;
+    rec.FirstTable = 1;
+    rec.FirstRound = 1;
+    rec.LastRound = 3;
+    rec.Rounds = 3;
+    rec.LastAssignedRound = 2;
+    rec.LowBoard = 1;
+    rec.BoardsPerRound = 2;
+    rec.Boards = 6;
+    rec.ConvertToVPs = true;
+    rec.DrawTiming = 1;
+    const int seats[3][2] = {{1, 2}, {3, 4}, {5, 6}};
+    for (int t = 1; t <= 3; ++t) {
+      SetMovement(rec, 1, t, {static_cast<std::int16_t>(seats[t - 1][0]), static_cast<std::int16_t>(seats[t - 1][1]), 1});
+      for (int b = 1; b <= 2; ++b) {
+        r.board.At(b, t) = {static_cast<std::int16_t>(seats[t - 1][0]), static_cast<std::int16_t>(seats[t - 1][1]), 0};
+        r.contract.At(b, t).ScoreCode = static_cast<std::int16_t>(t == 1 && b == 2 ? 9000 : 100 * t);
+      }
+    }
+    SetMovement(rec, 2, 1, {1, 3, 2});
+    SetMovement(rec, 2, 2, {2, 5, 2});
+    SetMovement(rec, 2, 3, {4, 0, 2});
+  }
+  LoadedEvent ev;
+  NameTables names;
+  SilentPrompter prompter;
+};
+
+TEST(ReportCheckSlips, LaidOutByTheNextRoundAndDamagedCodesNotEntered) {
+  TwoRounds f;
+  ReportContext ctx{f.ev, f.names, f.prompter, {}};
+  Ranking ranking(f.prompter);
+  SeatTable seats;
+  CheckSlipsOptions o;
+  o.round = 1;
+  ReportWriter w(1);
+  ASSERT_TRUE(ReportCheckSlips(ctx, w, o, ranking, seats));
+  const std::string text = w.Text();
+  // Pair 6 has no seat in round 2: no slip.  The others name round 2.
+  for (const char* header : {"MATCH 2 A TABLE 1 NS 1 ", "MATCH 2 A TABLE 1 EW 3 ", "MATCH 2 A TABLE 2 NS 2 ",
+                             "MATCH 2 A TABLE 2 EW 5 ", "MATCH 2 A TABLE 3 NS 4 "}) {
+    EXPECT_NE(text.find(header), std::string::npos) << header;
+  }
+  EXPECT_EQ(text.find(" 6  &"), std::string::npos);
+  EXPECT_EQ(text.find("MATCH 2 A TABLE 3 EW"), std::string::npos);
+  // Board 2 at table 1 holds a damaged code: not entered on both slips.
+  EXPECT_NE(text.find("SCR   100    --"), std::string::npos) << text;
+  EXPECT_NE(text.find("SCR  -100    --"), std::string::npos) << text;
 }
 
 }  // namespace
