@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "ranking/ranking.h"
 #include "store/loaded_event.h"
 #include "store/numbering.h"
+#include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
@@ -237,6 +240,24 @@ TEST(Travellers, HostileRecordsAreLeftOutAndMissingHandsWarnOnce) {
   EXPECT_EQ(e.prompter.LastText(), "Warning: No Hand Records imported for Session 1?");
   EXPECT_EQ(Count(lines, "     ?     "), 1);
   EXPECT_EQ(Count(lines, "BOARD 1 "), 1);
+}
+
+// A damaged deal file gives its reader's message once; the report carries
+// on without hand records.
+TEST(Travellers, CorruptDealFileGivesTheReadersMessageAndCarriesOn) {
+  test::TempFolder tmp;
+  std::filesystem::create_directories(tmp.path() / "Deals");
+  std::ofstream(tmp.path() / "Deals" / "week1.dlm", std::ios::binary) << "From board=1\nTo board=1\nBoard 01=fokfapmnnk\n";
+  OneRound e(2);
+  e.rec().event.DealFile = "week1.dlm";
+  TravellerOptions o;
+  o.hand_records = true;
+  o.data_folder = tmp.path();
+  const auto lines = e.Travellers(o);
+  ASSERT_EQ(e.prompter.entries().size(), 1u);
+  EXPECT_NE(e.prompter.LastText().find("SetDealDLM"), std::string::npos) << e.prompter.LastText();
+  EXPECT_EQ(Count(lines, "BOARD 1 "), 1);
+  EXPECT_EQ(Count(lines, "Dealer"), 0);
 }
 
 }  // namespace
