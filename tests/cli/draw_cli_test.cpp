@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/cli_run.h"
@@ -187,6 +188,45 @@ TEST(DrawCli, TwoSectionsAcrossTheField) {
   CliRun section = cli.Run({"draw", "1"});
   EXPECT_EQ(section.code, 1);
   EXPECT_NE(section.err.find("Event 1 is a section of a combined event"), std::string::npos);
+}
+
+// Two sections, pair 12 missing: B has five pairs and plays the triple.
+// After round 1 (B: 7-8, 9 against 10 and 11) pairs 9, 10 and 11 played a
+// triple, so B's triple needs --triples-again, and even then only three
+// pairs that have not met each other, the leader of B never among them.
+TEST(DrawCli, TriplesAgainReachesTheDrawButNeverARepeatMatch) {
+  DrawWorld cli;
+  cli.Create(R"([{"name": "A", "tables": 3}, {"name": "B", "tables": 3}])");
+  ASSERT_EQ(cli.Run({"--yes", "missing", "3", "--add", "12"}).code, 0);
+  ASSERT_EQ(cli.Run({"draw", "3", "--triple"}).code, 0);
+  const std::string before = cli.EventsFile();
+  const std::string refused = "Triple Assign failed - You need to allow pairs to play in Triples more than once";
+  const auto preview = [&](const std::string& order, bool again) {
+    std::vector<std::string> args{"--json", "draw", "preview", "3",     "--round", "2",
+                                  "--within", "--triple", "--order", order};
+    if (again) args.push_back("--triples-again");
+    return cli.Run(args);
+  };
+  // B in the order 7, 8, 9, 10, 11: only 8 may play a second triple without the option.
+  CliRun first = preview("1,3,5,2,4,6,7,8,9,10,11", false);
+  EXPECT_EQ(first.code, 1);
+  EXPECT_NE(first.err.find(refused), std::string::npos) << first.err;
+  CliRun again = preview("1,3,5,2,4,6,7,8,9,10,11", true);
+  ASSERT_EQ(again.code, 0) << again.err;
+  std::vector<std::tuple<std::string, int, int, int>> b_tables;
+  const nlohmann::json drawn = again.Json();
+  for (const auto& t : drawn["tables"]) {
+    if (t["section"] == "B") b_tables.push_back({t["label"], t["ns"], t["ew"], t["triple"]});
+  }
+  EXPECT_EQ(b_tables, (std::vector<std::tuple<std::string, int, int, int>>{
+                          {"B 1", 7, 9, 0}, {"B 2", 8, 10, 1}, {"B 3", 8, 11, 2}}));
+  // B led by 10: of 7, 8, 9 and 11 every three hold a round 1 match.
+  for (bool with_option : {false, true}) {
+    CliRun run = preview("1,3,5,2,4,6,10,7,8,9,11", with_option);
+    EXPECT_EQ(run.code, 1) << with_option;
+    EXPECT_NE(run.err.find(refused), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(cli.EventsFile(), before);
 }
 
 TEST(DrawCli, ManualSeatingIsCheckedThenWritten) {

@@ -32,6 +32,7 @@ struct TripleCase {
   std::vector<std::pair<int, int>> met;
   std::vector<int> triple_flags;
   std::vector<std::pair<int, int>> expected;  // tables 1..3; empty = refused
+  bool again = false;                          // pairs may play in a triple more than once
 };
 
 class TripleSearch : public ::testing::TestWithParam<TripleCase> {};
@@ -45,7 +46,7 @@ TEST_P(TripleSearch, WidensFromTheBottomAndNeverTakesTheLeader) {
   const TableList tables = Tables(3);
   ScriptedPrompter prompter;
   AssignContext context{history, sitters, tables, prompter, 2, "A"};
-  AssignFlags flags{.triple = true, .unfix_top = true};
+  AssignFlags flags{.triple = true, .unfix_top = true, .triples_again = c.again};
   const AssignResult r = Assign({1, 2, 3, 4, 5}, 1, flags, context);
   if (c.expected.empty()) {
     EXPECT_FALSE(r.ok);
@@ -65,7 +66,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TripleCase{"five_met_four_and_three", {{5, 4}, {5, 3}}, {}, {{1, 5}, {2, 3}, {2, 4}}},
                       TripleCase{"bottom_all_met", {{5, 4}, {5, 3}, {5, 2}, {4, 3}, {4, 2}, {3, 2}}, {}, {}},
                       TripleCase{"four_played_a_triple", {}, {4}, {{1, 4}, {2, 3}, {2, 5}}},
-                      TripleCase{"only_leader_left", {}, {3, 4}, {}}),
+                      TripleCase{"only_leader_left", {}, {3, 4}, {}},
+                      TripleCase{"played_triples_refused", {}, {3, 4, 5}, {}},
+                      TripleCase{"played_triples_again", {}, {3, 4, 5}, {{1, 2}, {3, 4}, {3, 5}}, true},
+                      // Playing again still never repeats a match inside the triple.
+                      TripleCase{"again_skips_met_three", {{5, 4}, {4, 3}}, {1, 2, 3, 4, 5}, {{1, 4}, {2, 3}, {2, 5}},
+                                 true},
+                      // Only 1, 2 and 4 have not met each other, and the leader never plays the triple.
+                      TripleCase{"again_but_every_three_met",
+                                 {{4, 5}, {3, 1}, {3, 2}, {4, 3}, {5, 1}, {5, 2}},
+                                 {1, 2, 3, 5},
+                                 {},
+                                 true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Assign, SitterTableInsideTheTripleIsRefused) {
