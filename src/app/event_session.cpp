@@ -13,7 +13,6 @@
 namespace swisspairs::app {
 namespace {
 
-constexpr std::string_view kModule = "modEventSession";
 
 DataFiles FilesFor(const ProgramState& state) {
   // Start-up fills the file names; should it have stopped early, the
@@ -68,8 +67,7 @@ EventRecord& EventSession::Event(int n) { return loaded_.At(n).event; }
 
 EventListSnapshot EventSession::ReadEventList() {
   EventListSnapshot snapshot;
-  GuardOperation(prompter_, "ReadEventList", kModule,
-                 [&] { snapshot = ReadEventListFile(store_->files().events); });
+  store_->ReadEventList(snapshot);
   return snapshot;
 }
 

@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "common/error_report.h"
-#include "store/data_files.h"
+#include "cli/cli_store.h"
 #include "store/event_list_file.h"
+#include "store/record_file.h"
 
 namespace swisspairs::cli {
 namespace {
@@ -39,10 +39,10 @@ void PrintTable(std::ostream& out, const std::vector<EventListRow>& rows) {
 int RunEvents(CliContext& ctx) {
   if (!ctx.args.empty()) return UsageError(ctx, "[--json] events");
   EventListSnapshot snapshot;
-  const DataFiles files = ReadDataFiles(ctx.settings, DataPaths{ctx.data_folder});
-  if (!GuardOperation(ctx.prompter, "ShowEvents", "frmEventList",
-                      [&] { snapshot = ReadEventListFile(files.events); }, OwnerKind::Form))
-    return kExitRefused;
+  EventStore store = OpenEventStore(ctx);
+  if (!store.ReadEventList(snapshot)) return kExitRefused;
+  // The whole records are listed first; a damaged file then fails the run.
+  const int code = snapshot.damaged.empty() ? kExitOk : kExitRefused;
   if (ctx.json) {
     nlohmann::json list = nlohmann::json::array();
     for (const EventListEntry& e : snapshot.entries) {
@@ -62,13 +62,15 @@ int RunEvents(CliContext& ctx) {
                       {"components", e.components}});
     }
     ctx.out << list.dump(2) << '\n';
-    return kExitOk;
+  } else {
+    std::vector<EventListRow> rows;
+    for (const EventListEntry& e : snapshot.entries) rows.push_back(MakeEventListRow(e));
+    SortEventListRows(rows, kColNo, true);
+    PrintTable(ctx.out, rows);
   }
-  std::vector<EventListRow> rows;
-  for (const EventListEntry& e : snapshot.entries) rows.push_back(MakeEventListRow(e));
-  SortEventListRows(rows, kColNo, true);
-  PrintTable(ctx.out, rows);
-  return kExitOk;
+  ctx.out.flush();
+  if (!snapshot.damaged.empty()) ctx.err << PartialRecordMessage(snapshot.damaged) << '\n';
+  return code;
 }
 
 }  // namespace swisspairs::cli

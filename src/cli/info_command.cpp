@@ -36,6 +36,7 @@ int RunInfo(CliContext& ctx) {
     ctx.out << "Tavolark SwissPairs " << SWISSPAIRS_VERSION << '\n'
             << "Data folder: " << ctx.data_folder.string() << '\n';
   }
+  std::vector<PartialRecordFile> damaged;
   for (const auto& r : rows) {
     nlohmann::ordered_json f;
     f["name"] = r.name;
@@ -45,9 +46,17 @@ int RunInfo(CliContext& ctx) {
     f["exists"] = exists;
     std::string count_text;
     try {
-      std::size_t count = RecordCount(r.path, r.record_size);
-      f["records"] = count;
-      count_text = exists ? std::to_string(count) + " records" : "missing";
+      if (auto damage = FindPartialRecord(r.path, r.record_size)) {
+        damaged.push_back(*damage);
+        f["records"] = nullptr;
+        count_text = std::to_string(damage->size) + " bytes, not a whole number of " +
+                     std::to_string(r.record_size) + "-byte records";
+        f["problem"] = count_text;
+      } else {
+        std::size_t count = RecordCount(r.path, r.record_size);
+        f["records"] = count;
+        count_text = exists ? std::to_string(count) + " records" : "missing";
+      }
     } catch (const SpError& e) {
       f["records"] = nullptr;
       f["problem"] = e.what();
@@ -57,7 +66,10 @@ int RunInfo(CliContext& ctx) {
     if (!ctx.json) ctx.out << r.name << ": " << r.path.string() << " (" << count_text << ")\n";
   }
   if (ctx.json) ctx.out << j.dump() << '\n';
-  return kExitOk;
+  if (damaged.empty()) return kExitOk;
+  ctx.out.flush();
+  ctx.err << PartialRecordMessage(damaged) << '\n';
+  return kExitRefused;
 }
 
 }  // namespace swisspairs::cli

@@ -23,6 +23,9 @@ bool GuardOperation(Prompter& prompter, std::string_view procedure, std::string_
   try {
     op();
     return true;
+  } catch (const SpNotice& e) {
+    prompter.Message(e.what(), Icon::Warning);
+    return false;
   } catch (const SpError& e) {
     number = e.number();
     description = e.what();

@@ -23,6 +23,14 @@ class SpError : public std::runtime_error {
   int number_;
 };
 
+// A failure whose own text already tells the user what is wrong and what to
+// do (a damaged data file, say).  GuardOperation shows that text as it
+// stands, as a warning, instead of the numbered error box.
+class SpNotice : public SpError {
+ public:
+  SpNotice(int number, const std::string& text) : SpError(number, text) {}
+};
+
 // Error numbers used for failures that have no number of their own.
 inline constexpr int kErrFileNotFound = 53;
 inline constexpr int kErrInputPastEnd = 62;

@@ -64,6 +64,9 @@ void EventListController::Refresh() {
   ApplySort();
   selected_.assign(rows_.size(), false);
   current_row_.reset();
+  if (!snapshot_.damaged.empty()) {
+    prompter_.Message(PartialRecordMessage(snapshot_.damaged), Icon::Warning);
+  }
 }
 
 void EventListController::ApplySort() {
@@ -117,8 +120,10 @@ std::optional<int> EventListController::CreateNewEvent() {
       prompter_, "cmdCreate_Click", kForm,
       [&] {
         if (rows_.size() >= std::size_t(kMaxEvents)) return prompter_.Message(kListFull, Icon::Error);
+        // The list showed a free slot, so a refusal now is the store's
+        // own (a damaged file), already reported.
         created = source_.CreateEvent();
-        if (!created) return prompter_.Message(kListFull, Icon::Error);
+        if (!created) return;
         Log("Created Event " + std::to_string(*created));
       },
       OwnerKind::Form);

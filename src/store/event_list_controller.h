@@ -13,15 +13,19 @@
 #include "common/prompter.h"
 #include "store/event_combine.h"
 #include "store/event_list.h"
+#include "store/record_file.h"
 
 namespace swisspairs {
 
 // The events file as the list sees it: every used slot in file order, and
 // the index of all slots (slot n at position n-1) with masters' component
 // lists.
+// Damaged data files (a cut-short last record) are listed in `damaged`; the
+// entries are then the events file's whole records.
 struct EventListSnapshot {
   std::vector<EventListEntry> entries;
   std::vector<CombineSlot> index;
+  std::vector<PartialRecordFile> damaged;
 };
 
 // What the event list needs of the event store.  Each call reports its own
@@ -30,7 +34,8 @@ class EventListSource {
  public:
   virtual ~EventListSource() = default;
   virtual EventListSnapshot ReadEventList() = 0;
-  // A new event in memory (made current); empty when every slot is used.
+  // A new event in memory (made current); empty when every slot is used or
+  // after the store's own message.
   virtual std::optional<int> CreateEvent() = 0;
   // Checks a master's components and loads the event; false when refused.
   virtual bool RetrieveEvent(int event_number) = 0;

@@ -1,9 +1,9 @@
 #include "store/event_list_file.h"
 
-#include <fstream>
 #include <vector>
 
 #include "common/error_report.h"
+#include "store/record_file.h"
 
 namespace swisspairs {
 
@@ -24,23 +24,18 @@ CombineSlot MakeCombineSlot(const EventRecord& r, int slot) {
 EventListSnapshot ReadEventListFile(const std::filesystem::path& events_file) {
   EventListSnapshot snapshot;
   snapshot.index.resize(kMaxEvents);
-  std::error_code ec;
-  if (!std::filesystem::exists(events_file, ec)) return snapshot;
-  std::ifstream in(events_file, std::ios::binary);
-  if (!in) throw SpError(kErrPathAccess, "Path/File access error: " + events_file.string());
-  std::vector<std::uint8_t> buf(kRecordSize);
-  for (int slot = 1; slot <= kMaxEvents; ++slot) {
-    in.read(reinterpret_cast<char*>(buf.data()), std::streamsize(buf.size()));
-    // A part record at the end of the file is not a record.
-    if (in.gcount() != std::streamsize(buf.size())) break;
-    const EventRecord record = DecodeEventRecord(buf);
-    snapshot.index[std::size_t(slot - 1)] = MakeCombineSlot(record, slot);
+  std::optional<PartialRecordFile> damage;
+  const auto records = ReadWholeRecords(events_file, kRecordSize, kMaxEvents, damage);
+  if (damage) snapshot.damaged.push_back(*damage);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const int slot = int(i) + 1;
+    const EventRecord record = DecodeEventRecord(records[i]);
+    snapshot.index[i] = MakeCombineSlot(record, slot);
     if (record.EventNumber == 0) continue;
     EventListEntry entry = MakeEventListEntry(record);
     entry.event_number = slot;
     snapshot.entries.push_back(std::move(entry));
   }
-  if (in.bad()) throw SpError(kErrDeviceIo, "Device I/O error: " + events_file.string());
   return snapshot;
 }
 

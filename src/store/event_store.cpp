@@ -7,6 +7,7 @@
 #include "common/error_report.h"
 #include "store/event_checks.h"
 #include "store/event_list_controller.h"
+#include "store/event_list_file.h"
 #include "store/new_event.h"
 #include "store/record_file.h"
 #include "store/save_journal.h"
@@ -51,7 +52,7 @@ std::filesystem::path EventStore::JournalPath() const {
 
 bool EventStore::Guard(std::string_view procedure, const std::function<void()>& op) {
   return GuardOperation(prompter_, procedure, kModule, [&] {
-    RecoverSave(JournalPath());
+    if (complete_saves_) RecoverSave(JournalPath());
     op();
   });
 }
@@ -59,6 +60,9 @@ bool EventStore::Guard(std::string_view procedure, const std::function<void()>& 
 bool EventStore::CreateEvent(LoadedEvent& ev) {
   bool ok = false;
   Guard("CreateEvent", [&] {
+    // The new event is saved to all four files: a damaged one stops it now
+    // rather than at its first save.
+    for (const auto& file : files_.EventSet()) RecordCount(file, kRecordSize);
     auto records = ReadAllRecords(files_.events, kRecordSize, kMaxEvents);
     int free_slot = 0;
     for (int n = 1; n <= kMaxEvents && free_slot == 0; ++n) {
@@ -272,6 +276,17 @@ bool EventStore::BuildEventIndex(EventIndex& index) {
       built.slots[i] = IndexEntryFor(DecodeEventRecord(records[i]));
     }
     index = built;
+  });
+}
+
+bool EventStore::ReadEventList(EventListSnapshot& snapshot) {
+  return Guard("ReadEventList", [&] {
+    EventListSnapshot read = ReadEventListFile(files_.events);
+    const auto set = files_.EventSet();
+    for (std::size_t f = 1; f < set.size(); ++f) {
+      if (auto damage = FindPartialRecord(set[f], kRecordSize)) read.damaged.push_back(*damage);
+    }
+    snapshot = std::move(read);
   });
 }
 

@@ -26,6 +26,8 @@
 
 namespace swisspairs {
 
+struct EventListSnapshot;
+
 // The check RetrieveEvent makes on a master's components before loading it
 // (the event list's ValidComponents without the check against other
 // masters).  Returns true when they are valid; otherwise it has shown its
@@ -64,7 +66,8 @@ class EventStore {
   // Finds the first free slot and prepares its new Event and Names records
   // (blank Board and Contract records) in `ev`, which then holds only them.
   // Writes nothing.  Returns false (ev unchanged) when all 250 slots are used
-  // or the events file cannot be read.
+  // (nothing shown: callers say so in their own words), or after its message
+  // when one of the four files cannot be read or is damaged.
   bool CreateEvent(LoadedEvent& ev);
 
   // Reads event n and, for a master, all its components from the four files
@@ -106,6 +109,16 @@ class EventStore {
   // Reads every slot of the events file into `index`.
   bool BuildEventIndex(EventIndex& index);
 
+  // The event list's read of the events file (store/event_list_file.h), with
+  // any of the four files whose last record is cut short named in
+  // `snapshot.damaged` rather than refused: the list shows what is whole.
+  bool ReadEventList(EventListSnapshot& snapshot);
+
+  // When false (another copy of the program holds the data folder), reads
+  // leave an unfinished save to that copy instead of completing it: its
+  // journal and temporary files are its own until it finishes.
+  void set_complete_saves(bool complete) { complete_saves_ = complete; }
+
   // Copies the data files into a new folder Backups/Backup<yyyy-mm-dd-hhmmss>
   // and gives its path.
   bool BackupData(std::filesystem::path* folder);
@@ -129,6 +142,7 @@ class EventStore {
   Prompter& prompter_;
   const SettingsStore& settings_;
   std::function<std::chrono::system_clock::time_point()> now_;
+  bool complete_saves_ = true;
 };
 
 }  // namespace swisspairs

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -44,9 +45,8 @@ void ReadAt(int fd, std::uint8_t* data, std::size_t size, off_t offset,
   }
 }
 
-}  // namespace
-
-std::size_t RecordCount(const std::filesystem::path& path, std::size_t record_size) {
+// The file's length in bytes; 0 when it does not exist.
+std::uintmax_t FileLength(const std::filesystem::path& path) {
   std::error_code ec;
   auto status = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(status)) return 0;
@@ -55,13 +55,50 @@ std::size_t RecordCount(const std::filesystem::path& path, std::size_t record_si
   }
   auto size = std::filesystem::file_size(path, ec);
   if (ec) throw SpError(kErrDeviceIo, "Cannot examine " + path.string() + ": " + ec.message());
-  if (size % record_size != 0) {
-    throw SpError(kErrBadRecordLength,
-                  path.filename().string() + " holds " + std::to_string(size) +
-                      " bytes, which is not a whole number of " + std::to_string(record_size) +
-                      "-byte records");
+  return size;
+}
+
+std::vector<std::vector<std::uint8_t>> ReadRecords(const std::filesystem::path& path,
+                                                   std::size_t record_size, std::size_t count) {
+  std::vector<std::vector<std::uint8_t>> records;
+  if (count == 0) return records;
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) IoFail("Cannot open", path);
+  std::vector<std::uint8_t> all(count * record_size);
+  ReadAt(fd.get(), all.data(), all.size(), 0, path);
+  records.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    auto first = all.begin() + static_cast<std::ptrdiff_t>(i * record_size);
+    records.emplace_back(first, first + static_cast<std::ptrdiff_t>(record_size));
   }
-  return static_cast<std::size_t>(size / record_size);
+  return records;
+}
+
+}  // namespace
+
+std::string PartialRecordMessage(const std::vector<PartialRecordFile>& files) {
+  if (files.empty()) return {};
+  std::string text;
+  for (const PartialRecordFile& f : files) {
+    text += "The data file " + f.path.string() + " holds " + std::to_string(f.size) +
+            " bytes, which is not a whole number of " + std::to_string(f.record_size) +
+            "-byte records: its last record is incomplete.\n";
+  }
+  text += "Only whole records are read and nothing has been changed. Use \"Restore Data\" "
+          "(Administration) to put back the data files from a backup.";
+  return text;
+}
+
+std::optional<PartialRecordFile> FindPartialRecord(const std::filesystem::path& path,
+                                                   std::size_t record_size) {
+  const std::uintmax_t size = FileLength(path);
+  if (size % record_size == 0) return std::nullopt;
+  return PartialRecordFile{path, size, record_size};
+}
+
+std::size_t RecordCount(const std::filesystem::path& path, std::size_t record_size) {
+  if (auto damage = FindPartialRecord(path, record_size)) throw PartialRecordError(*damage);
+  return static_cast<std::size_t>(FileLength(path) / record_size);
 }
 
 std::vector<std::uint8_t> ReadRecordBytes(const std::filesystem::path& path, std::size_t n,
@@ -78,19 +115,17 @@ std::vector<std::uint8_t> ReadRecordBytes(const std::filesystem::path& path, std
 
 std::vector<std::vector<std::uint8_t>> ReadAllRecords(const std::filesystem::path& path,
                                                       std::size_t record_size, std::size_t limit) {
-  std::size_t count = std::min(RecordCount(path, record_size), limit);
-  std::vector<std::vector<std::uint8_t>> records;
-  if (count == 0) return records;
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) IoFail("Cannot open", path);
-  std::vector<std::uint8_t> all(count * record_size);
-  ReadAt(fd.get(), all.data(), all.size(), 0, path);
-  records.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    auto first = all.begin() + static_cast<std::ptrdiff_t>(i * record_size);
-    records.emplace_back(first, first + static_cast<std::ptrdiff_t>(record_size));
-  }
-  return records;
+  return ReadRecords(path, record_size, std::min(RecordCount(path, record_size), limit));
+}
+
+std::vector<std::vector<std::uint8_t>> ReadWholeRecords(const std::filesystem::path& path,
+                                                        std::size_t record_size, std::size_t limit,
+                                                        std::optional<PartialRecordFile>& damage) {
+  const std::uintmax_t size = FileLength(path);
+  damage.reset();
+  if (size % record_size != 0) damage = PartialRecordFile{path, size, record_size};
+  const auto whole = static_cast<std::size_t>(size / record_size);
+  return ReadRecords(path, record_size, std::min(whole, limit));
 }
 
 }  // namespace swisspairs

@@ -34,7 +34,11 @@ ComponentCheck MasterComponentCheck(EventStore& store, Prompter& prompter) {
   };
 }
 
-EventListSnapshot StoreEventListSource::ReadEventList() { return ReadEventListFile(store_.files().events); }
+EventListSnapshot StoreEventListSource::ReadEventList() {
+  EventListSnapshot snapshot;
+  store_.ReadEventList(snapshot);
+  return snapshot;
+}
 
 std::optional<int> StoreEventListSource::CreateEvent() {
   if (!store_.CreateEvent(loaded_)) return std::nullopt;

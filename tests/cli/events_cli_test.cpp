@@ -83,10 +83,12 @@ TEST_F(EventsCli, JsonHasOneObjectPerUsedSlot) {
   master.ComponentCount = 2;
   master.ResultsFileMade = false;
   master.SentToWeb = true;
-  // Slot 2 stays free; a part record after slot 4 is not an event.
+  // Slot 2 stays free; a part record after slot 4 is not an event, and is
+  // reported after the list.
   WriteEvents({Section(1, 1, 6, 7, 56), Section(3, 2, 6, 7, 56), master}, 100);
   const CliRun run = Cli("--json events");
-  ASSERT_EQ(run.code, 0) << run.err;
+  ASSERT_EQ(run.code, 1) << run.err;
+  EXPECT_NE(run.err.find("holds 131168 bytes"), std::string::npos) << run.err;
   const auto list = nlohmann::json::parse(run.out);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0], (nlohmann::json{{"number", 1}, {"name", "Swiss 1"}, {"date", "05/03/2015"}, {"session", 1},

@@ -68,8 +68,9 @@ class StoreCli : public ::testing::Test {
 TEST_F(StoreCli, InfoCountsRecordsAndReportsDamage) {
   WriteThreeEvents();
   Write(data_.path() / "SPMembers.dat", std::vector<std::uint8_t>(297 * 4 + 1, 0));
+  // The damaged player database is listed, then reported.
   CliResult r = Cli("--json info");
-  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(r.code, 1) << r.err;
   auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["data_folder"], data_.path().string());
   ASSERT_EQ(j["files"].size(), 5u);
@@ -79,7 +80,7 @@ TEST_F(StoreCli, InfoCountsRecordsAndReportsDamage) {
   EXPECT_TRUE(j["files"][4]["records"].is_null());
   EXPECT_NE(j["files"][4]["problem"].get<std::string>().find("not a whole number"), std::string::npos);
   CliResult text = Cli("info");
-  EXPECT_EQ(text.code, 0);
+  EXPECT_EQ(text.code, 1);
   EXPECT_NE(text.out.find("events: " + (data_.path() / "SPEvents.dat").string() + " (3 records)"),
             std::string::npos)
       << text.out;

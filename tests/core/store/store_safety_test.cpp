@@ -137,7 +137,11 @@ TEST(StoreHostileFiles, BadValuesAreReportedAndNothingChanges) {
     ASSERT_FALSE(f.prompter_.entries().empty());
     EXPECT_NE(f.prompter_.LastText().find(c.message_part), std::string::npos)
         << f.prompter_.LastText();
-    EXPECT_NE(f.prompter_.LastText().find("in procedure LoadEvent of Module modEventFiles"),
+    // A cut-short file gets its own message with the way out; other damage
+    // the error box of the operation.
+    const bool cut_short = std::string(c.message_part).find(" holds ") != std::string::npos;
+    EXPECT_NE(f.prompter_.LastText().find(cut_short ? "Restore Data"
+                                                    : "in procedure LoadEvent of Module modEventFiles"),
               std::string::npos);
     EXPECT_TRUE(f.Snapshot() == before);
   }
