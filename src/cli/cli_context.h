@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/prompter.h"
 #include "common/settings_store.h"
+#include "store/startup/instance_lock.h"
 
 namespace swisspairs::cli {
 
@@ -47,6 +49,8 @@ struct CliContext {
   std::ostream& err;
   SettingsStore& settings;
   CliPrompter& prompter;
+  // The data folder's single-instance lock, once a command has taken it.
+  std::optional<InstanceLock> lock;
 };
 
 // Prints "usage: swisspairs-cli ..." to err and returns kExitUsage.

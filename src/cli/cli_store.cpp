@@ -2,11 +2,42 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <filesystem>
+#include <ostream>
 
 namespace swisspairs::cli {
 
+namespace {
+
+// Takes the lock when it is free; false when another process holds it.  A
+// lock file that cannot be made (a read-only data folder) is no other copy,
+// and a reading command leaves a missing data folder missing.
+bool TryLock(CliContext& ctx, bool writing) {
+  if (ctx.lock) return true;
+  std::error_code ec;
+  if (!writing && !std::filesystem::is_directory(ctx.data_folder, ec)) return true;
+  try {
+    ctx.lock = InstanceLock::TryAcquire(ctx.data_folder);
+    return ctx.lock.has_value();
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
+}  // namespace
+
+bool LockForWriting(CliContext& ctx) {
+  if (TryLock(ctx, true)) return true;
+  ctx.err << "swisspairs is already running on this PC - this command changes the data files "
+             "and cannot run beside it\n";
+  return false;
+}
+
 EventStore OpenEventStore(CliContext& ctx) {
-  return EventStore::ForDataFolder(ctx.data_folder, ctx.prompter, ctx.settings);
+  EventStore store = EventStore::ForDataFolder(ctx.data_folder, ctx.prompter, ctx.settings);
+  store.set_complete_saves(TryLock(ctx, false));
+  return store;
 }
 
 std::optional<int> ParseEventNumber(const std::string& text) {

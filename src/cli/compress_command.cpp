@@ -36,6 +36,7 @@ int RunCompress(CliContext& ctx) {
     if (a != "--backup") return UsageError(ctx, "[--yes] compress [--backup]");
     backup = true;
   }
+  if (!LockForWriting(ctx)) return kExitRefused;
   CompressPrompter prompter(ctx.prompter, backup);
   EventStore store = EventStore::ForDataFolder(ctx.data_folder, prompter, ctx.settings);
   bool done = store.CompressEventData();

@@ -26,6 +26,7 @@ int RunEventCombine(CliContext& ctx) {
     if (ec != std::errc() || end != a.data() + a.size()) return UsageError(ctx, usage);
     numbers.push_back(n);
   }
+  if (!LockForWriting(ctx)) return kExitRefused;
   EventStore store = OpenEventStore(ctx);
   LoadedEvent loaded;
   StoreEventListSource source(store, loaded, ctx.prompter);

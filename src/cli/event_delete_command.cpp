@@ -13,6 +13,7 @@ int RunEventDelete(CliContext& ctx) {
   if (ctx.args.size() != 1) return UsageError(ctx, "event delete N");
   auto n = ParseEventNumber(ctx.args[0]);
   if (!n) return UsageError(ctx, "event delete N   (N = 1..250)");
+  if (!LockForWriting(ctx)) return kExitRefused;
   EventStore store = OpenEventStore(ctx);
   EventIndex index;
   if (!store.BuildEventIndex(index)) return kExitRefused;

@@ -76,6 +76,7 @@ int RunEventCreate(CliContext& ctx) {
   if (ctx.args.size() != 1) return UsageError(ctx, "event create FILE");
   auto description = ReadDescription(ctx, ctx.args[0]);
   if (!description) return kExitUsage;
+  if (!LockForWriting(ctx)) return kExitRefused;
   DetailsRun run(ctx);
   // As the event list's "Create New Event" does before the screen opens.
   auto number = run.access.CreateEvent();
@@ -114,6 +115,7 @@ int RunEventSet(CliContext& ctx) {
   if (!number) return UsageError(ctx, "event set N FILE");
   auto description = ReadDescription(ctx, ctx.args[1]);
   if (!description) return kExitUsage;
+  if (!LockForWriting(ctx)) return kExitRefused;
   DetailsRun run(ctx);
   if (!run.access.LoadEvent(*number)) return kExitRefused;
   const EventRecord& rec = run.access.Event(*number);

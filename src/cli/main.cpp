@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     swisspairs::SettingsStore settings(swisspairs::SettingsStore::DefaultFolder());
     swisspairs::cli::CliPrompter prompter(std::cerr, yes);
     CliContext ctx{swisspairs::ResolveDataFolder(data, ExecutableFolder()), json, yes, rest,
-                   std::cout, std::cerr, settings, prompter};
+                   std::cout, std::cerr, settings, prompter, {}};
     return c.run(ctx);
   }
   std::cerr << "swisspairs-cli: unknown command '" << name << "'\n";

@@ -10,6 +10,7 @@ namespace swisspairs::cli {
 
 int RunRestore(CliContext& ctx) {
   if (ctx.args.size() != 1) return UsageError(ctx, "[--yes] restore DIR");
+  if (!LockForWriting(ctx)) return kExitRefused;
   EventStore store = OpenEventStore(ctx);
   // The folder is offered once; a refused folder ends the command instead
   // of asking again.

@@ -1,0 +1,210 @@
+// The command-line tool beside the desktop program and on damaged files:
+// writing commands respect the program's single-instance lock, reading
+// commands complete an unfinished save, and a file whose last record is cut
+// short is listed up to its whole records and then reported (exit 1).
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "store/event_record.h"
+#include "store/new_event.h"
+#include "store/player_record.h"
+#include "store/record_file.h"
+#include "store/save_journal.h"
+#include "store/startup/instance_lock.h"
+#include "support/temp_folder.h"
+
+namespace swisspairs {
+namespace {
+
+struct CliResult {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+class DataSafetyCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SWISSPAIRS_CONFIG", config_.path().c_str(), 1);
+    WriteTwoEvents();
+  }
+
+  CliResult Cli(const std::string& args) {
+    const auto err_file = scratch_.path() / "stderr.txt";
+    const std::string command = std::string(SP_CLI_PATH) + " --data '" + data_.path().string() +
+                                "' " + args + " 2>'" + err_file.string() + "'";
+    CliResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(err_file);
+    std::stringstream ss;
+    ss << err.rdbuf();
+    run.err = ss.str();
+    return run;
+  }
+
+  static std::vector<std::uint8_t> Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+
+  static EventRecord Section(int n, const std::string& name) {
+    EventRecord r = NewEventRecord(n, {});
+    r.EventKind = kKindSection;
+    r.EventName = name;
+    r.EventDate = "05/03/2015";
+    return r;
+  }
+
+  // Events 1 and 2 in the four event files, and two player records.
+  void WriteTwoEvents() {
+    std::vector<std::uint8_t> ev(2 * kRecordSize, 0);
+    for (int n : {1, 2}) {
+      const auto b = EncodeEventRecord(Section(n, "Swiss " + std::to_string(n)));
+      std::copy(b.begin(), b.end(), ev.begin() + (n - 1) * std::ptrdiff_t(kRecordSize));
+    }
+    Write(File("SPEvents.dat"), ev);
+    for (const char* f : {"SPBoards.dat", "SPContracts.dat", "SPNames.dat"}) {
+      Write(File(f), std::vector<std::uint8_t>(2 * kRecordSize, 0));
+    }
+    Write(File("SPMembers.dat"), std::vector<std::uint8_t>(2 * kPlayerRecordSize, 0x20));
+  }
+
+  std::filesystem::path File(const std::string& name) const { return data_.path() / name; }
+
+  std::vector<std::vector<std::uint8_t>> Snapshot() const {
+    std::vector<std::vector<std::uint8_t>> all;
+    for (const char* f :
+         {"SPEvents.dat", "SPBoards.dat", "SPContracts.dat", "SPNames.dat", "SPMembers.dat"}) {
+      all.push_back(Read(File(f)));
+    }
+    return all;
+  }
+
+  test::TempFolder data_, config_, scratch_;
+};
+
+TEST_F(DataSafetyCli, WritingCommandsRefuseWhileTheProgramRuns) {
+  // A backup folder and an event description for the commands that need one.
+  const auto backup = scratch_.path() / "backup";
+  std::filesystem::create_directories(backup);
+  for (const char* f : {"SPEvents.dat", "SPBoards.dat", "SPContracts.dat", "SPNames.dat"}) {
+    std::filesystem::copy_file(File(f), backup / f);
+  }
+  const auto description = scratch_.path() / "event.json";
+  std::ofstream(description) << R"({"sessions": [{"sections": [{"name": "A", "tables": 4}]}]})";
+
+  auto program = InstanceLock::TryAcquire(data_.path());
+  ASSERT_TRUE(program.has_value());
+  const auto before = Snapshot();
+  const std::string writing[] = {
+      "--yes compress",
+      "--yes restore '" + backup.string() + "'",
+      "--yes event delete 2",
+      "--yes event combine sections 1 2",
+      "--yes event create '" + description.string() + "'",
+      "--yes event set 1 '" + description.string() + "'",
+  };
+  for (const auto& args : writing) {
+    SCOPED_TRACE(args);
+    const CliResult r = Cli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("swisspairs is already running on this PC"), std::string::npos) << r.err;
+    EXPECT_TRUE(Snapshot() == before);
+  }
+  for (const std::string args : {"events", "info", "event show 1"}) {
+    SCOPED_TRACE(args);
+    const CliResult r = Cli(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("1"), std::string::npos);
+  }
+  EXPECT_TRUE(Snapshot() == before);
+
+  // Once the program has ended, the same command runs.
+  program.reset();
+  EXPECT_EQ(Cli("--yes event delete 2").code, 0);
+}
+
+TEST_F(DataSafetyCli, EventsCompletesAnUnfinishedSave) {
+  FileChanges change{File("SPEvents.dat"), kRecordSize, {}, std::nullopt};
+  change.records[1] = EncodeEventRecord(Section(1, "Renamed"));
+  const auto journal = std::filesystem::path(File("SPEvents.dat").string() + ".journal");
+  WriteSaveJournal(journal, {change});
+
+  {
+    // Beside the running program its save is its own: read as it stands.
+    auto program = InstanceLock::TryAcquire(data_.path());
+    const CliResult r = Cli("events");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Swiss 1"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(journal));
+  }
+  const CliResult r = Cli("events");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("Renamed"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Swiss 1"), std::string::npos) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(journal));
+}
+
+TEST_F(DataSafetyCli, ListsWholeRecordsThenReportsACutShortFile) {
+  struct Case {
+    const char* file;
+    std::size_t record_size;
+    bool listed_by_events;
+  };
+  const Case cases[] = {
+      {"SPEvents.dat", kRecordSize, true},
+      {"SPBoards.dat", kRecordSize, true},
+      {"SPContracts.dat", kRecordSize, true},
+      {"SPNames.dat", kRecordSize, true},
+      {"SPMembers.dat", kPlayerRecordSize, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteTwoEvents();
+    auto bytes = Read(File(c.file));
+    bytes.resize(bytes.size() + 7, 0);
+    Write(File(c.file), bytes);
+    const auto before = Snapshot();
+    const std::string message = PartialRecordMessage(
+        {PartialRecordFile{File(c.file), 2 * c.record_size + 7, c.record_size}});
+
+    const CliResult events = Cli("events");
+    EXPECT_NE(events.out.find("Swiss 1"), std::string::npos) << events.out;
+    EXPECT_NE(events.out.find("Swiss 2"), std::string::npos) << events.out;
+    if (c.listed_by_events) {
+      EXPECT_EQ(events.code, 1);
+      EXPECT_EQ(events.err, message + "\n");
+    } else {
+      EXPECT_EQ(events.code, 0) << events.err;
+    }
+    const CliResult json = Cli("--json events");
+    EXPECT_EQ(json.code, c.listed_by_events ? 1 : 0);
+    EXPECT_NE(json.out.find("\"Swiss 2\""), std::string::npos) << json.out;
+
+    const CliResult info = Cli("info");
+    EXPECT_EQ(info.code, 1);
+    EXPECT_NE(info.out.find("events: "), std::string::npos);
+    EXPECT_EQ(info.err, message + "\n");
+    EXPECT_TRUE(Snapshot() == before);
+  }
+}
+
+}  // namespace
+}  // namespace swisspairs
