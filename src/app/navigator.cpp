@@ -73,7 +73,10 @@ void Navigator::Replace(ScreenId id) {
 
 void Navigator::SavePosition() {
   if (!current_) return;
-  SaveWindowPosition(context_.settings, {current_->x(), current_->y()});
+  // A settings file that cannot be written costs the position, not the run.
+  GuardOperation(context_.prompter, "SavePosition", "modNavigation", [&] {
+    SaveWindowPosition(context_.settings, {current_->x(), current_->y()});
+  });
 }
 
 void Navigator::ExitProgram() {

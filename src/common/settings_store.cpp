@@ -160,21 +160,28 @@ long SettingsStore::GetInt(std::string_view app, std::string_view section, std::
 
 void SettingsStore::Save(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view value) {
+  SaveAll(app, section, {{std::string(key), std::string(value)}});
+}
+
+void SettingsStore::SaveAll(std::string_view app, std::string_view section,
+                            const std::vector<std::pair<std::string, std::string>>& values) {
   auto file = FileFor(app);
   Ini ini = ReadIni(file);
   std::string sname = EscapeName(section);
-  std::string kname = EscapeName(key);
   Section* s = FindSection(ini, sname);
   if (s == nullptr) {
     ini.push_back({sname, {}});
     s = &ini.back();
   }
-  auto it = std::find_if(s->entries.begin(), s->entries.end(),
-                         [&](const Entry& e) { return SameText(e.key, kname); });
-  if (it != s->entries.end()) {
-    it->value = std::string(value);
-  } else {
-    s->entries.push_back({kname, std::string(value)});
+  for (const auto& [key, value] : values) {
+    std::string kname = EscapeName(key);
+    auto it = std::find_if(s->entries.begin(), s->entries.end(),
+                           [&](const Entry& e) { return SameText(e.key, kname); });
+    if (it != s->entries.end()) {
+      it->value = value;
+    } else {
+      s->entries.push_back({kname, value});
+    }
   }
   WriteIni(file, ini);
 }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace swisspairs {
 
@@ -23,8 +25,13 @@ class SettingsStore {
   // Convenience for numeric settings: the default when missing or not a number.
   long GetInt(std::string_view app, std::string_view section, std::string_view key,
               long default_value) const;
+  // Each write replaces the application's file in one step; a failure
+  // throws (std::system_error) and leaves the file as it was.
   void Save(std::string_view app, std::string_view section, std::string_view key,
             std::string_view value);
+  // Several keys of one section in one write: all of them or none.
+  void SaveAll(std::string_view app, std::string_view section,
+               const std::vector<std::pair<std::string, std::string>>& values);
   void DeleteSection(std::string_view app, std::string_view section);
   void DeleteApplication(std::string_view app);
 

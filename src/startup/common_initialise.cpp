@@ -57,10 +57,12 @@ void ChooseEventFiles(SettingsStore& settings, Prompter& prompter, ProgramState&
                    "All Data Files will be reset to their default names in " +
                    state.program_folder.string() + "\n" +
                    "You can change them by using Change Data Files button (Administration screen)");
-  for (const Slot& slot : slots) {
-    *slot.target = slot.default_path;
-    settings.Save(app, "ChangeData", slot.key, slot.default_path.string());
-  }
+  // One write for the four settings, and the paths switched only after it:
+  // a failed write leaves both as they were rather than a mixed set.
+  std::vector<std::pair<std::string, std::string>> defaults;
+  for (const Slot& slot : slots) defaults.emplace_back(slot.key, slot.default_path.string());
+  settings.SaveAll(app, "ChangeData", defaults);
+  for (const Slot& slot : slots) *slot.target = slot.default_path;
 }
 
 void ChoosePlayerDatabase(SettingsStore& settings, Prompter& prompter, ProgramState& state) {

@@ -1,6 +1,7 @@
 #include "startup/common_initialise.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -141,6 +142,31 @@ TEST_F(CommonInitialiseTest, ExistingChosenFilesAreKept) {
   EXPECT_EQ(state_.files.names, elsewhere.path() / "NamesFile");
   EXPECT_EQ(state_.files.members, elsewhere.path() / "Members.dat");
   EXPECT_FALSE(fs::exists(Folder() / "SPMembers.dat"));
+}
+
+TEST_F(CommonInitialiseTest, AFailedResetSwitchesNoFile) {
+  test::TempFolder elsewhere;
+  const fs::path boards = elsewhere.path() / "OtherBoards.dat";
+  std::ofstream(boards) << "x";
+  const fs::path gone = elsewhere.path() / "Gone.dat";
+  settings_.Save(App(), "ChangeData", "EventsFile", gone.string());
+  settings_.Save(App(), "ChangeData", "BoardsFile", boards.string());
+  // The settings file cannot be replaced: its temporary name is taken by a
+  // folder, so the next write fails as a full disk would.
+  fs::path blocker = settings_.FileFor(App());
+  blocker += ".tmp-" + std::to_string(::getpid());
+  fs::create_directories(blocker);
+
+  EXPECT_EQ(CommonInitialise(Inputs(), settings_, prompter_, state_), StartupNext::kMainMenu);
+
+  ASSERT_EQ(prompter_.Texts().size(), 2u);
+  EXPECT_NE(prompter_.Texts()[1].find("in procedure CommonInitialise"), std::string::npos)
+      << prompter_.Texts()[1];
+  // Neither the paths in use nor the settings are a mix of old and new.
+  EXPECT_EQ(state_.files.events, gone);
+  EXPECT_EQ(state_.files.boards, boards);
+  EXPECT_EQ(settings_.Get(App(), "ChangeData", "EventsFile"), gone.string());
+  EXPECT_EQ(settings_.Get(App(), "ChangeData", "BoardsFile"), boards.string());
 }
 
 TEST_F(CommonInitialiseTest, VanishedPlayerDatabaseFallsBackToDefault) {
