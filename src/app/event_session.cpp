@@ -9,6 +9,7 @@
 #include "store/event_index.h"
 #include "store/event_list_file.h"
 #include "store/event_store.h"
+#include "store/store_event_list_source.h"
 
 namespace swisspairs::app {
 namespace {
@@ -31,7 +32,8 @@ EventSession::EventSession(const ProgramState& state, Prompter& prompter,
       details_(std::make_unique<StoreDetailsAccess>(*store_, loaded_, prompter)),
       score_entry_(std::make_unique<StoreScoreEntryAccess>(loaded_, *store_, prompter)),
       names_(std::make_unique<StoreNamesAccess>(*store_, loaded_)),
-      assignments_(std::make_unique<StoreAssignmentsAccess>(loaded_, *store_, prompter)) {}
+      assignments_(std::make_unique<StoreAssignmentsAccess>(loaded_, *store_, prompter)),
+      list_source_(std::make_unique<StoreEventListSource>(*store_, loaded_, prompter)) {}
 
 EventSession::~EventSession() = default;
 
@@ -89,8 +91,7 @@ bool EventSession::RetrieveEvent(int event_number) {
 bool EventSession::DeleteEvent(int event_number) { return store_->DeleteEvent(event_number); }
 
 std::optional<int> EventSession::CombineEvents(const CombinePlan& plan) {
-  return details_->CombineEvents(plan.components, plan.kind, plan.sessions, plan.count,
-                                 plan.tables, plan.boards, plan.rounds);
+  return list_source_->CombineEvents(plan);
 }
 
 std::vector<BosEventAccess::NamedEvent> EventSession::UsedEvents() {

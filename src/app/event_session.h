@@ -26,6 +26,7 @@ class StoreNamesAccess;
 class NamesEventAccess;
 class StoreAssignmentsAccess;
 class AssignmentsEventAccess;
+class StoreEventListSource;
 }  // namespace swisspairs
 
 namespace swisspairs::app {
@@ -84,6 +85,8 @@ class EventSession : public EventListSource, public BosEventAccess {
   std::unique_ptr<StoreNamesAccess> names_;
   std::unique_ptr<StoreAssignmentsAccess> assignments_;
   ScoreEntryMemory score_memory_;
+  // The event list's combining, the same as the command line's.
+  std::unique_ptr<StoreEventListSource> list_source_;
 };
 
 }  // namespace swisspairs::app

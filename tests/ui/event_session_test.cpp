@@ -1,0 +1,88 @@
+// The program's event session over a real data folder: the event list's
+// "Merge Sections" combines as the command line does, writing the master's
+// Event record only and leaving the first component current.
+
+#include <QtTest>
+#include <fstream>
+#include <iterator>
+
+#include "app/event_session.h"
+#include "common/prompter.h"
+#include "common/settings_store.h"
+#include "store/data_files.h"
+#include "store/event_record.h"
+#include "store/new_event.h"
+#include "support/temp_folder.h"
+
+using namespace swisspairs;
+
+namespace {
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+}  // namespace
+
+class EventSessionTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void MergeSectionsWritesTheMasterRecordOnly() {
+    test::TempFolder folder;
+    ProgramState state;
+    state.program_folder = folder.path();
+    state.files = DefaultDataFiles(DataPaths{folder.path()});
+    std::vector<std::uint8_t> events(2 * kRecordSize, 0);
+    for (int n : {1, 2}) {
+      EventRecord r = NewEventRecord(n, {});
+      r.EventKind = kKindSection;
+      r.EventName = "Swiss";
+      r.SectionName = n == 1 ? "A" : "B";
+      r.Tables = 4;
+      r.Rounds = 3;
+      r.Boards = 12;
+      const auto bytes = EncodeEventRecord(r);
+      std::copy(bytes.begin(), bytes.end(), events.begin() + (n - 1) * std::ptrdiff_t(kRecordSize));
+    }
+    WriteAll(state.files.events, events);
+    for (const auto& f : {state.files.boards, state.files.contracts, state.files.names}) {
+      WriteAll(f, std::vector<std::uint8_t>(2 * kRecordSize, 0));
+    }
+    ScriptedPrompter prompter;
+    SettingsStore settings(folder.path() / "config");
+    app::EventSession session(state, prompter, settings);
+
+    CombinePlan plan;
+    plan.components = {1, 2};
+    plan.kind = kKindMultiSection;
+    plan.sessions = 1;
+    plan.count = 2;
+    plan.tables = 8;
+    plan.boards = 12;
+    plan.rounds = 3;
+    QCOMPARE(session.CombineEvents(plan), std::optional<int>(3));
+
+    QCOMPARE(ReadAll(state.files.events).size(), std::size_t(3 * kRecordSize));
+    for (const auto& f : {state.files.boards, state.files.contracts, state.files.names}) {
+      QCOMPARE(ReadAll(f).size(), std::size_t(2 * kRecordSize));
+    }
+    const auto written = ReadAll(state.files.events);
+    const EventRecord m = DecodeEventRecord(
+        std::vector<std::uint8_t>(written.begin() + 2 * std::ptrdiff_t(kRecordSize), written.end()));
+    QCOMPARE(int(m.EventKind), int(kKindMultiSection));
+    QCOMPARE(int(m.ComponentCount), 2);
+    // Combining loads the first component, as the list's combine always has.
+    QCOMPARE(session.current_event(), 1);
+    QVERIFY(prompter.Texts().empty());
+  }
+};
+
+QTEST_GUILESS_MAIN(EventSessionTest)
+#include "event_session_test.moc"
