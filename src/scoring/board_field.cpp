@@ -177,7 +177,8 @@ std::optional<int16_t> LeadersDatum(std::span<const int16_t> first_section_codes
   int taken = 0;
   long sum = 0;
   for (int16_t raw : first_section_codes) {
-    if (!ScoreCode(raw).IsBridgeScore()) continue;
+    // Only what board scoring counts as a result may set the datum.
+    if (!ScoreCode(raw).IsBridgeScore() || !ScoreCounts::Countable(raw)) continue;
     sum += raw;
     if (++taken == 10) break;
   }
@@ -303,6 +304,7 @@ FieldOutcome BoardFieldScorer::Score(const FieldSettings& settings, std::span<co
         if (part.side != WeightSide::kBoth) outcome.split = true;
       }
     } else if (code.IsFouled() && IsMatchpointMethod(method)) {
+      if (!ScoreCounts::Countable(*code.NsScore())) continue;  // never a bridge score
       fouled_.Add(*code.NsScore(), 1.0f);
       ++outcome.fouled_results;
     } else if (code.IsPercentage()) {

@@ -150,6 +150,23 @@ TEST(BoardField, FouledRowsComeFirstInCodeForm) {
   EXPECT_EQ(s.outcome.results, 4);
 }
 
+TEST(BoardField, MalformedCodesAreIgnoredAlike) {
+  // Codes no bridge score can give (not a multiple of 10, or a fouled code
+  // whose score lies outside -7600 ... 7600) count for nothing, whether they
+  // stand as plain or as fouled results: the board scores as if they were blank.
+  const std::vector<int16_t> malformed = {37, -25, Foul(415), Foul(-7610), -32768};
+  for (int16_t bad : malformed) {
+    SCOPED_TRACE(bad);
+    const Scored clean = ScoreBoard(kSwissPairs, 4, {Foul(420), 170, kBlank, kBlank});
+    const Scored with = ScoreBoard(kSwissPairs, 4, {Foul(420), 170, bad, kBlank});
+    EXPECT_EQ(with.outcome.fouled_results, clean.outcome.fouled_results);
+    EXPECT_EQ(with.outcome.results, clean.outcome.results);
+    ExpectValues(with, {clean.ns[0], clean.ns[1], 0, 0}, {clean.ew[0], clean.ew[1], 0, 0},
+                 "malformed code beside a fouled and a plain result");
+    EXPECT_EQ(LeadersDatum(std::vector<int16_t>{bad, 620, 170}), LeadersDatum(std::vector<int16_t>{620, 170}));
+  }
+}
+
 TEST(BoardField, FoulBoardMPsTable) {
   struct Case {
     int group;
