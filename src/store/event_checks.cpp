@@ -34,6 +34,9 @@ std::optional<std::string> CheckEventRecord(const EventRecord& r, int n) {
       Range(n, "Session", r.Session, 0, kMaxComponents),
       Range(n, "FirstPair", r.FirstPair, 0, kMaxEventPairs),
       Range(n, "FirstTable", r.FirstTable, 0, kMaxEventPairs / 2),
+      // Scoring picks its rules by these two list positions.
+      Range(n, "ScoringMethod", r.ScoringMethod, 0, 5),
+      Range(n, "ButlerDrops", r.ButlerDrops, 0, 5),
   };
   for (const auto& c : checks) {
     if (c) return c;

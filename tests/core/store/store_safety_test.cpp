@@ -122,6 +122,20 @@ TEST(StoreHostileFiles, BadValuesAreReportedAndNothingChanges) {
          StoreFixture::WriteFile(f.EventsFile(), b);
        },
        "Event 2: component 3 is itself a combined event"},
+      {"ScoringMethod 6", 1,
+       [](StoreFixture& f) {
+         auto b = StoreFixture::ReadFile(f.EventsFile());
+         PokeByte(b, 1, 29530, 6);
+         StoreFixture::WriteFile(f.EventsFile(), b);
+       },
+       "Event 1: ScoringMethod 6 is outside 0..5"},
+      {"ButlerDrops 200", 1,
+       [](StoreFixture& f) {
+         auto b = StoreFixture::ReadFile(f.EventsFile());
+         PokeByte(b, 1, 892, 200);
+         StoreFixture::WriteFile(f.EventsFile(), b);
+       },
+       "Event 1: ButlerDrops 200 is outside 0..5"},
       {"event past the end of the file", 7, [](StoreFixture&) {}, "Event 7 is not in SPEvents.dat"},
   };
   for (const auto& c : cases) {
