@@ -250,9 +250,13 @@ void ParseDupDeals(std::string_view text, DealSet& set) {
       set.present[board] = true;
     });
     // The 10-character extension is there when it opens with its Y/N flag;
-    // dealing programs also leave it as ten NUL bytes.
-    char flag = o + kShortRecord < text.size() ? text[o + kShortRecord] : ' ';
-    o += (flag == 'Y' || flag == 'N' || flag == '\0') ? kLongRecord : kShortRecord;
+    // dealing programs also leave it as ten NUL bytes.  One NUL alone may
+    // open the next short record.
+    const std::string_view extension = Mid(text, o + kShortRecord + 1, kLongRecord - kShortRecord);
+    const char flag = extension.empty() ? ' ' : extension.front();
+    const bool all_nul = extension.size() == kLongRecord - kShortRecord &&
+                         extension.find_first_not_of('\0') == std::string_view::npos;
+    o += (flag == 'Y' || flag == 'N' || all_nul) ? kLongRecord : kShortRecord;
   }
 }
 

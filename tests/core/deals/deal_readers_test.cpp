@@ -227,6 +227,41 @@ std::vector<MalformedCase> MalformedCases() {
   };
 }
 
+TEST(DealReaders, DupExtensionIsTenNulsOrAFlagNeverOneNul) {
+  // The range sits at positions 149 and 154 of the file whatever the record
+  // length; every board here has the same hands.
+  const std::string record = DupRecord(1, 3, kDupHands).substr(0, 146);
+  const std::string nuls(10, '\0');
+  // A short second record that opens with a NUL byte, then the range.
+  std::string opens_with_nul = record;
+  opens_with_nul.replace(0, 10, std::string(1, '\0') + "01  0 2  ");
+  struct Case {
+    const char* label;
+    std::string bytes;
+    int high;
+  };
+  const Case cases[] = {
+      {"Y/N extensions", DupRecord(1, 2, kDupHands) + DupRecord(1, 2, kDupHands), 2},
+      {"ten NUL bytes as the extension", DupRecord(1, 3, kDupHands) + record + nuls + record, 3},
+      {"short records, the second opening with one NUL", record + opens_with_nul, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DealSet set;
+    ParseDupDeals(c.bytes, set);
+    EXPECT_EQ(set.low, 1);
+    EXPECT_EQ(set.high, c.high);
+    ASSERT_EQ(set.CountPresent(), c.high);
+    for (int board = 2; board <= c.high; ++board) {
+      for (int hand = 0; hand < 4; ++hand) {
+        for (int suit = 0; suit < 4; ++suit) {
+          EXPECT_EQ(set.Holding(board, hand, suit), set.Holding(1, hand, suit)) << board;
+        }
+      }
+    }
+  }
+}
+
 TEST(DealReaders, MalformedInputShowsTheErrorBoxAndKeepsEarlierBoards) {
   for (const auto& c : MalformedCases()) {
     SCOPED_TRACE(c.label);
