@@ -116,8 +116,9 @@ void PrintDealXML(const DealSet& set, std::string_view event_name, std::string_v
   xml.Element("LINE", event_date);
   xml.Element("LINE", "Hand Set ALPHA");
   xml.Close();
+  // Every board of the range has its element, as START and END promise; a
+  // board the file did not hold has empty hands.
   for (int board = std::max(set.low, 1); board <= std::min(set.high, kMaxDealBoards); ++board) {
-    if (!set.IsPresent(board)) continue;
     xml.Open("BOARD");
     xml.Element("BOARD_NUMBER", board);
     for (int hand = 0; hand < 4; ++hand) {

@@ -132,6 +132,29 @@ TEST(DealWriters, XmlHandSet) {
   EXPECT_NE(xml.text().find("<HEARTS>-</HEARTS>"), std::string::npos);
 }
 
+TEST(DealWriters, XmlHandSetHasOneBoardForEachBoardOfTheRange) {
+  DealSet set;
+  for (int board : {1, 3}) {
+    for (std::size_t k = 0; k < 16; ++k) set.hands[board][k] = k % 4 == 0 ? "AKQJT98" : "-";
+    set.present[board] = true;
+  }
+  set.low = 1;
+  set.high = 3;
+  XmlElementWriter xml;
+  PrintDealXML(set, "Swiss", "05/01/2024", xml);
+  const std::string& text = xml.text();
+  std::size_t boards = 0;
+  for (std::size_t at = text.find("<BOARD>"); at != std::string::npos; at = text.find("<BOARD>", at + 1)) {
+    ++boards;
+  }
+  EXPECT_EQ(boards, 3u);
+  for (int board : {1, 2, 3}) {
+    EXPECT_NE(text.find("<BOARD_NUMBER>" + std::to_string(board) + "</BOARD_NUMBER>"), std::string::npos)
+        << board;
+  }
+  EXPECT_LT(text.find("<BOARD_NUMBER>2</BOARD_NUMBER>"), text.find("<BOARD_NUMBER>3</BOARD_NUMBER>"));
+}
+
 TEST(XmlElementWriter, NestsEscapesAndRefusesAStrayClose) {
   XmlElementWriter xml;
   xml.Open("A", {{"k", "x\"y"}});
