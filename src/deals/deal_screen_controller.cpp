@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 
 #include "common/atomic_file.h"
 #include "common/error_report.h"
+#include "common/text_codec.h"
 #include "deals/deal_readers.h"
 #include "deals/deal_writers.h"
 
@@ -21,6 +24,14 @@ std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
+}
+
+bool SameContents(const std::filesystem::path& a, const std::filesystem::path& b) {
+  if (std::filesystem::file_size(a) != std::filesystem::file_size(b)) return false;
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  if (!fa || !fb) return false;
+  return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
 }
 
 bool HasDealExtension(const std::string& name) {
@@ -47,16 +58,64 @@ std::optional<std::string> ImportDeal(const std::filesystem::path& chosen, const
     prompter.Message(DealScreenController::kWrongType, Icon::Warning);
     return std::nullopt;
   }
-  bool copied = GuardOperation(prompter, "ImportDeal", kForm, [&] {
+  // Section records keep the name in a fixed field: a longer one would be
+  // cut on save and then name no file at all.
+  if (Utf8ToCp1252(name).size() > DealScreenController::kMaxNameLength) {
+    prompter.Message(DealScreenController::NameTooLong(name), Icon::Warning);
+    return std::nullopt;
+  }
+  std::optional<std::string> stored;
+  GuardOperation(prompter, "ImportDeal", kForm, [&] {
     std::filesystem::create_directories(paths.Deals());
     const auto target = paths.Deals() / name;
-    // The file may already be the one in the deals folder: never copy it
-    // onto itself, which would leave it empty.
-    if (std::filesystem::exists(target) && std::filesystem::equivalent(chosen, target)) return;
-    std::filesystem::copy_file(chosen, target, std::filesystem::copy_options::overwrite_existing);
+    if (!std::filesystem::exists(target)) {
+      std::filesystem::copy_file(chosen, target);
+      stored = name;
+      return;
+    }
+    // The file may already be the one in the deals folder (never copy it
+    // onto itself, which would leave it empty), or a copy of it.
+    if (std::filesystem::equivalent(chosen, target) || SameContents(chosen, target)) {
+      stored = name;
+      return;
+    }
+    // Another file of that name holds the hand records of earlier events:
+    // keep it, and store this one beside it under a name of its own.
+    const std::string stem = name.substr(0, name.size() - 4);
+    const std::string ext = name.substr(name.size() - 4);
+    for (int k = 2; k < 100 && !stored; ++k) {
+      const std::string other = stem + "-" + std::to_string(k) + ext;
+      if (Utf8ToCp1252(other).size() > DealScreenController::kMaxNameLength) break;
+      const auto other_path = paths.Deals() / other;
+      if (std::filesystem::exists(other_path)) {
+        if (SameContents(chosen, other_path)) stored = other;
+        continue;
+      }
+      std::filesystem::copy_file(chosen, other_path);
+      stored = other;
+    }
+    if (!stored) {
+      prompter.Message(DealScreenController::NameTaken(name), Icon::Warning);
+      return;
+    }
+    prompter.Message(DealScreenController::StoredAs(name, *stored));
   }, OwnerKind::Form);
-  if (!copied) return std::nullopt;
-  return name;
+  return stored;
+}
+
+std::string DealScreenController::NameTooLong(const std::string& name) {
+  return "Deal file name " + name + " is longer than " + std::to_string(kMaxNameLength) +
+         " characters - rename the file and import it again";
+}
+
+std::string DealScreenController::StoredAs(const std::string& name, const std::string& stored) {
+  return "Another " + name + " is already in the Deals folder and may be used by earlier events." +
+         "\nIt is kept; this file was stored as " + stored;
+}
+
+std::string DealScreenController::NameTaken(const std::string& name) {
+  return "Too many different files named " + name +
+         " in the Deals folder - rename the file and import it again";
 }
 
 DealScreenController::DealScreenController(DealEventAccess& events, DataPaths paths,

@@ -34,9 +34,12 @@ class DealEventAccess {
 enum class DealFileType { kPbn = 0, kDup = 1, kDlm = 2, kBri = 3 };
 
 // `ImportDeal` after the file dialog: stores the chosen file's folder as
-// "InitDir", checks the extension (else the message and nothing), copies the
-// file into the Deals folder unless it lies there already, and returns the
-// file name in lower case.  A failed copy shows the standard error box.
+// "InitDir", checks the extension and the name's length (else the message
+// and nothing), copies the file into the Deals folder unless it lies there
+// already, and returns the file name in lower case.  A different file of the
+// same name in the Deals folder is never replaced (earlier events use it):
+// the new one is stored as name-2.ext (or -3, ...) and the user told.  A
+// failed copy shows the standard error box.
 std::optional<std::string> ImportDeal(const std::filesystem::path& chosen, const DataPaths& paths,
                                       SettingsStore& settings, Prompter& prompter);
 
@@ -48,6 +51,11 @@ class DealScreenController {
   static constexpr const char* kNote =
       "Deals may be in pbn, dlm, dup or bri format (max filename length 34 chars)";
   static constexpr const char* kWrongType = "Filename must have file type .pbn, .dlm, .dup or .bri";
+  // The longest deal file name the screen accepts (kNote).
+  static constexpr std::size_t kMaxNameLength = 34;
+  static std::string NameTooLong(const std::string& name);
+  static std::string StoredAs(const std::string& name, const std::string& stored);
+  static std::string NameTaken(const std::string& name);
 
   DealScreenController(DealEventAccess& events, DataPaths paths, SettingsStore& settings,
                        Prompter& prompter);

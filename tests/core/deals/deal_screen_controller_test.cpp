@@ -151,6 +151,55 @@ TEST(DealScreen, ImportRefusesOtherFileTypesAndNeverCopiesAFileOntoItself) {
   EXPECT_TRUE(f.prompter.LastText().ends_with("in procedure ImportDeal of Form frmDeal"));
 }
 
+TEST(DealScreen, ImportKeepsAnotherFileOfTheSameNameAndRefusesLongNames) {
+  Fixture f;
+  MakeTwoSessionEvent(f.events);
+  ASSERT_TRUE(f.controller.Open(5));
+  // week2.dlm in the Deals folder holds the hands of events 3 and 4.
+  std::filesystem::create_directories(f.paths.Deals());
+  std::ofstream(f.paths.Deals() / "week2.dlm") << "earlier hands";
+  const auto from = f.tmp.path() / "from";
+  std::filesystem::create_directories(from);
+
+  struct Case {
+    std::string file;       // chosen file's name
+    std::string contents;
+    std::string stored;     // the row's file afterwards; empty = refused
+    std::string message;    // empty = none
+  };
+  const std::string long_name = std::string(31, 'x') + ".pbn";  // 35 characters
+  const Case cases[] = {
+      {"Week2.DLM", "new hands", "week2-2.dlm",
+       "Another week2.dlm is already in the Deals folder and may be used by earlier events.\n"
+       "It is kept; this file was stored as week2-2.dlm"},
+      // The same file again finds its earlier copy.
+      {"week2.dlm", "new hands", "week2-2.dlm",
+       "Another week2.dlm is already in the Deals folder and may be used by earlier events.\n"
+       "It is kept; this file was stored as week2-2.dlm"},
+      // A copy of what is there already is that file.
+      {"week2.dlm", "earlier hands", "week2.dlm", ""},
+      {std::string(30, 'y') + ".pbn", "hands", std::string(30, 'y') + ".pbn", ""},
+      {long_name, "hands", "",
+       "Deal file name " + long_name +
+           " is longer than 34 characters - rename the file and import it again"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + " / " + c.contents);
+    std::filesystem::remove(from / c.file);
+    std::ofstream(from / c.file) << c.contents;
+    f.prompter.Clear();
+    f.controller.SelectRow(0);
+    EXPECT_EQ(f.controller.ImportDealFile(from / c.file), !c.stored.empty());
+    if (!c.stored.empty()) {
+      EXPECT_EQ(f.controller.RowFile(0), c.stored);
+    }
+    EXPECT_EQ(f.prompter.LastText(), c.message);
+    EXPECT_EQ(ReadText(f.paths.Deals() / "week2.dlm"), "earlier hands");
+  }
+  EXPECT_EQ(ReadText(f.paths.Deals() / "week2-2.dlm"), "new hands");
+  EXPECT_FALSE(std::filesystem::exists(f.paths.Deals() / long_name));
+}
+
 TEST(DealScreen, PrintDealWritesHandsTxtOrSaysTheFileDoesNotExist) {
   Fixture f;
   MakeTwoSessionEvent(f.events);
