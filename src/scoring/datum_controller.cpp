@@ -150,7 +150,6 @@ GridTable DatumController::PrintTable() const {
 
 void DatumController::Ok() {
   StoreGrid();
-  master_.FixedDatums = true;
   if (save_) save_();
 }
 

@@ -58,8 +58,9 @@ class DatumController {
   void ClearGrid();
   // "Print Datums": the grid as a printable table.
   GridTable PrintTable() const;
-  // "OK": stores the grid into every section of the session, turns "Preset
-  // Butler Datums" on and saves the event.
+  // "OK": stores the grid into every section of the session and saves the
+  // event.  "Preset Butler Datums" is the details screen's to tick, so that
+  // its "Cancel" takes it back.
   void Ok();
   // "Cancel": after confirmation reloads the event; true when the screen
   // should close.

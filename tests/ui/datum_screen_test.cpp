@@ -109,7 +109,7 @@ class DatumScreenTest : public QObject {
     QTest::keyClick(s->editor(), Qt::Key_Return);
     Button(s.get(), "OK")->click();
     QCOMPARE(stored.count(), 1);
-    QVERIFY(master_.FixedDatums);
+    QVERIFY(!master_.FixedDatums);
     QCOMPARE(saves_, 2);
     for (const auto& section : sections_) {
       QCOMPARE(section.DatumNS[0], int16_t(400));

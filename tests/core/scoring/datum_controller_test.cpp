@@ -118,7 +118,9 @@ TEST_F(DatumControllerTest, OkStoresNonBlankCellsIntoEverySectionOfTheSession) {
   c.ClearCell(1, DatumColumn::kNS);  // blank: board 2 keeps 420
   c.Ok();
   EXPECT_EQ(saves_, 2);
-  EXPECT_TRUE(master_.FixedDatums);
+  // Saved without "Preset Butler Datums": the details screen ticks it, and
+  // its Cancel must be able to take it back.
+  EXPECT_FALSE(master_.FixedDatums);
   for (int s : {0, 1}) {
     EXPECT_EQ(sections_[s].DatumNS[0], 300) << s;
     EXPECT_EQ(sections_[s].DatumEW[0], -300) << s;
