@@ -29,6 +29,7 @@ class DetailsDealAccess : public DealEventAccess {
   explicit DetailsDealAccess(DetailsEventAccess& details) : details_(details) {}
   EventRecord& Event(int n) override { return details_.Event(n); }
   bool BackupEvent(int n) override { return details_.BackupEvent(n); }
+  std::string EventHeading(int n) override { return details_.SetEventHeaders(n); }
 
  private:
   DetailsEventAccess& details_;
@@ -66,7 +67,8 @@ void OpenDatumScreen(ui::DetailsScreen* owner, AppContext& context, DetailsEvent
   }
   if (sections.empty()) sections.push_back(&master);
   auto* screen = new ui::DatumScreen(
-      master, sections, context.prompter, [&details, event] { details.BackupEvent(event); },
+      master, sections, details.SetEventHeaders(event), context.prompter,
+      [&details, event] { details.BackupEvent(event); },
       [&details, event] { details.LoadEvent(event); }, owner);
   screen->setAttribute(Qt::WA_DeleteOnClose);
   ui::RememberWindowSize(*screen, context.settings);

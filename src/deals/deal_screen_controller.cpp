@@ -139,7 +139,7 @@ bool DealScreenController::Open(int event_number) {
   if (event_number < 1 || event_number > kMaxEvents) return false;
   event_number_ = event_number;
   const EventRecord& master = events_.Event(event_number);
-  caption_ = master.EventName;
+  caption_ = events_.EventHeading(event_number);
   auto components = Components();
   for (int c : components) {
     if (c < 1 || c > kMaxEvents) return false;

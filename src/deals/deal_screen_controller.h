@@ -28,6 +28,8 @@ class DealEventAccess {
   // `BackupEvent`: saves event n and a master's components; false on failure
   // (the store has shown its message).
   virtual bool BackupEvent(int n) = 0;
+  // The event heading of event n, the caption of the event screens.
+  virtual std::string EventHeading(int n) = 0;
 };
 
 // File types of the "File Type Filter", as stored in "optType".
@@ -64,6 +66,7 @@ class DealScreenController {
   // names a component outside 1 … 250.
   bool Open(int event_number);
 
+  // The event heading.
   std::string Caption() const { return caption_; }
   // "Session Deals are stored in " + the deals folder.
   std::string StoredInLine() const;

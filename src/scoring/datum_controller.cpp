@@ -30,10 +30,12 @@ std::string& Cell(DatumRow& row, DatumColumn column) { return column == DatumCol
 
 }  // namespace
 
-DatumController::DatumController(EventRecord& master, std::vector<EventRecord*> sections, Prompter& prompter,
-                                 std::function<void()> save, std::function<void()> reload)
+DatumController::DatumController(EventRecord& master, std::vector<EventRecord*> sections,
+                                 std::string heading, Prompter& prompter, std::function<void()> save,
+                                 std::function<void()> reload)
     : master_(master),
       sections_(std::move(sections)),
+      heading_(std::move(heading)),
       prompter_(prompter),
       save_(std::move(save)),
       reload_(std::move(reload)) {}
@@ -44,8 +46,6 @@ void DatumController::Open() {
   LoadGrid();
   open_ = true;
 }
-
-std::string DatumController::Caption() const { return master_.EventName; }
 
 std::vector<std::string> DatumController::SessionNames() const {
   const int sessions = std::clamp<int>(master_.Sessions, 1, kMaxComponents);

@@ -24,16 +24,17 @@ enum class DatumColumn { kNS = 1, kEW = 2 };
 
 class DatumController {
  public:
-  // `sections` are the master's components in order; `save` saves the whole
-  // event, `reload` reads it back from the event files.  All are borrowed.
-  DatumController(EventRecord& master, std::vector<EventRecord*> sections, Prompter& prompter,
-                  std::function<void()> save, std::function<void()> reload);
+  // `sections` are the master's components in order; `heading` is the
+  // event heading the event screens show; `save` saves the whole event,
+  // `reload` reads it back from the event files.  All are borrowed.
+  DatumController(EventRecord& master, std::vector<EventRecord*> sections, std::string heading,
+                  Prompter& prompter, std::function<void()> save, std::function<void()> reload);
 
   // Opening the screen saves the event and shows session 1.
   void Open();
 
-  // The caption: the event's name.
-  std::string Caption() const;
+  // The caption: the event heading.
+  std::string Caption() const { return heading_; }
   // "Session 1" ... "Session n".
   std::vector<std::string> SessionNames() const;
   int session() const { return session_; }
@@ -73,6 +74,7 @@ class DatumController {
 
   EventRecord& master_;
   std::vector<EventRecord*> sections_;
+  std::string heading_;
   Prompter& prompter_;
   std::function<void()> save_;
   std::function<void()> reload_;

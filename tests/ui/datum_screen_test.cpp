@@ -42,6 +42,7 @@ class DatumScreenTest : public QObject {
     saves_ = 0;
     reloads_ = 0;
     auto screen = std::make_unique<DatumScreen>(master_, std::vector<EventRecord*>{&sections_[0], &sections_[1]},
+                                                "Event 4   Club Swiss 05/03/2026 MultiSection Session 1",
                                                 prompter_, [this] { ++saves_; }, [this] { ++reloads_; });
     screen->show();
     return screen;
@@ -63,7 +64,7 @@ class DatumScreenTest : public QObject {
   void opensWithTheFirstSession() {
     auto s = Make();
     QCOMPARE(saves_, 1);
-    QCOMPARE(s->windowTitle(), QString("Club Swiss"));
+    QCOMPARE(s->windowTitle(), QString("Event 4   Club Swiss 05/03/2026 MultiSection Session 1"));
     QCOMPARE(s->sessions()->count(), 1);
     QCOMPARE(s->sessions()->itemText(0), QString("Session 1"));
     QCOMPARE(s->grid()->rowCount(), 3);

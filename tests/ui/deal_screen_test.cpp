@@ -34,6 +34,9 @@ namespace {
 class FakeEvents : public DealEventAccess {
  public:
   EventRecord& Event(int n) override { return records[n]; }
+  std::string EventHeading(int n) override {
+    return "Event " + std::to_string(n) + "   Club " + records[n].EventName + " MultiSession";
+  }
   bool BackupEvent(int n) override {
     saved.push_back(n);
     return true;
@@ -95,7 +98,7 @@ class DealScreenTest : public QObject {
     w.settings.Save("SP", "ImportDeal", "optType", "3");
     ui::DealScreen screen(w.events, w.paths, w.settings, w.prompter);
     QVERIFY(screen.Open(3));
-    QCOMPARE(screen.windowTitle(), QStringLiteral("Autumn Swiss"));
+    QCOMPARE(screen.windowTitle(), QStringLiteral("Event 3   Club Autumn Swiss MultiSession"));
     QCOMPARE(screen.list()->rowCount(), 2);
     QCOMPARE(screen.list()->item(0, 0)->text(), QStringLiteral("1"));
     QCOMPARE(screen.list()->item(1, 1)->text(), QStringLiteral("old.bri"));

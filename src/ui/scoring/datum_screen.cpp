@@ -35,9 +35,12 @@ QTableWidgetItem* CentredItem(const std::string& text) {
 
 }  // namespace
 
-DatumScreen::DatumScreen(EventRecord& master, std::vector<EventRecord*> sections, Prompter& prompter,
-                         std::function<void()> save, std::function<void()> reload, QWidget* parent)
-    : QDialog(parent), controller_(master, std::move(sections), prompter, std::move(save), std::move(reload)) {
+DatumScreen::DatumScreen(EventRecord& master, std::vector<EventRecord*> sections, std::string heading,
+                         Prompter& prompter, std::function<void()> save, std::function<void()> reload,
+                         QWidget* parent)
+    : QDialog(parent),
+      controller_(master, std::move(sections), std::move(heading), prompter, std::move(save),
+                  std::move(reload)) {
   setObjectName("frmDatum");
   controller_.Open();
   setWindowTitle(QString::fromStdString(controller_.Caption()));

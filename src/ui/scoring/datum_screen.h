@@ -23,8 +23,9 @@ class DatumScreen : public QDialog {
  public:
   // Opens the screen over the master and its components (borrowed, as are
   // the prompter and the callbacks); opening saves the event.
-  DatumScreen(EventRecord& master, std::vector<EventRecord*> sections, Prompter& prompter,
-              std::function<void()> save, std::function<void()> reload, QWidget* parent = nullptr);
+  DatumScreen(EventRecord& master, std::vector<EventRecord*> sections, std::string heading,
+              Prompter& prompter, std::function<void()> save, std::function<void()> reload,
+              QWidget* parent = nullptr);
 
   DatumController& controller() { return controller_; }
   QTableWidget* grid() const { return grid_; }

@@ -17,6 +17,9 @@ namespace {
 class FakeEvents : public DealEventAccess {
  public:
   EventRecord& Event(int n) override { return records[n]; }
+  std::string EventHeading(int n) override {
+    return "Event " + std::to_string(n) + "   Club " + records[n].EventName + " MultiSession";
+  }
   bool BackupEvent(int n) override {
     saved.push_back(n);
     return save_result;
@@ -66,7 +69,7 @@ TEST(DealScreen, RowsComeFromEachSessionsSectionsAndOkStoresThemEverywhere) {
   Fixture f;
   MakeTwoSessionEvent(f.events);
   ASSERT_TRUE(f.controller.Open(5));
-  EXPECT_EQ(f.controller.Caption(), "Spring Swiss");
+  EXPECT_EQ(f.controller.Caption(), "Event 5   Club Spring Swiss MultiSession");
   ASSERT_EQ(f.controller.RowCount(), 2);
   EXPECT_EQ(f.controller.RowFile(0), "");
   EXPECT_EQ(f.controller.RowFile(1), "week2.dlm");

@@ -28,7 +28,8 @@ class DatumControllerTest : public ::testing::Test {
   DatumController Make() {
     std::vector<EventRecord*> list;
     for (auto& s : sections_) list.push_back(&s);
-    return DatumController(master_, list, prompter_, [this] { ++saves_; }, [this] { ++reloads_; });
+    return DatumController(master_, list, "Event 9   Club Spring Swiss 05/03/2026 MultiSession", prompter_,
+                           [this] { ++saves_; }, [this] { ++reloads_; });
   }
 
   EventRecord master_;
@@ -42,7 +43,7 @@ TEST_F(DatumControllerTest, OpensOnSessionOneAndSaves) {
   DatumController c = Make();
   c.Open();
   EXPECT_EQ(saves_, 1);
-  EXPECT_EQ(c.Caption(), "Spring Swiss");
+  EXPECT_EQ(c.Caption(), "Event 9   Club Spring Swiss 05/03/2026 MultiSession");
   EXPECT_EQ(c.SessionNames(), (std::vector<std::string>{"Session 1", "Session 2"}));
   ASSERT_EQ(c.rows().size(), 4u);
   EXPECT_EQ(c.rows()[0].board, 1);
