@@ -87,7 +87,8 @@ void RegisterEventDetails(Navigator& navigator, EventServices& services) {
     if (!services.session || services.session->current_event() < 1) return nullptr;
     AppContext& context = nav.context();
     auto* screen = new ui::DetailsScreen(
-        services.session->details(), DetailsSettings{context.settings, context.state.InstallationApp()},
+        services.session->details(),
+        DetailsSettings{context.settings, context.state.InstallationApp(), services.secrets.get()},
         services.event_codes, context.prompter, context.state.shared_data_folder,
         services.downloader, TodayParts(context));
     if (!screen->OpenEvent(services.session->current_event())) {

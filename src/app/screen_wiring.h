@@ -7,6 +7,7 @@
 
 #include "app/event_session.h"
 #include "app/navigator.h"
+#include "common/secret_store.h"
 #include "details/event_codes.h"
 #include "details/list_download.h"
 #include "reports/report_run.h"
@@ -23,6 +24,8 @@ struct EventServices {
   CurlListDownloader downloader;
   // The report screen's choices, kept from one visit to the next.
   ReportScreenMemory report_memory;
+  // Where the results-site password is remembered between events.
+  std::unique_ptr<SecretStore> secrets = DesktopSecretStore();
 };
 
 // Registers the details screen over `services`, which must outlive the

@@ -19,7 +19,7 @@ struct EventSubcommand {
 
 // One line per subcommand.
 constexpr std::array kEventSubcommands = {
-    EventSubcommand{"show", RunEventShow, "event show N"},
+    EventSubcommand{"show", RunEventShow, "event show N [--show-secrets]"},
     EventSubcommand{"delete", RunEventDelete, "event delete N"},
     EventSubcommand{"combine", RunEventCombine, "event combine sections|sessions N N..."},
     EventSubcommand{"create", RunEventCreate, "event create FILE   (docs/event-json.md)"},

@@ -3,6 +3,7 @@
 // (docs/event-json.md).
 
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "cli/cli_store.h"
 #include "cli/commands.h"
 #include "common/data_folder.h"
+#include "common/secret_store.h"
 #include "details/event_json.h"
 #include "details/store_details_access.h"
 #include "store/new_event.h"
@@ -54,13 +56,16 @@ struct DetailsRun {
       : store(OpenEventStore(ctx)),
         access(store, loaded, ctx.prompter),
         tables(InitialiseEventCodes(SharedDataFolder())),
-        controller(access, DetailsSettings{ctx.settings, ProgramFolderApp(ctx.data_folder)},
+        secrets(DesktopSecretStore()),
+        controller(access,
+                   DetailsSettings{ctx.settings, ProgramFolderApp(ctx.data_folder), secrets.get()},
                    tables, ctx.prompter, Today()) {}
 
   EventStore store;
   LoadedEvent loaded;
   StoreDetailsAccess access;
   EventCodeTables tables;
+  std::unique_ptr<SecretStore> secrets;
   DetailsController controller;
 };
 

@@ -1,5 +1,6 @@
-// swisspairs-cli event show N: every field of event N's record and, for a
-// master, of each of its components.
+// swisspairs-cli event show N [--show-secrets]: every field of event N's
+// record and, for a master, of each of its components.  The results-site
+// password is masked unless --show-secrets asks for it.
 
 #include <ostream>
 
@@ -25,6 +26,15 @@ std::string TextValue(const nlohmann::ordered_json& v) {
   return v.dump();
 }
 
+constexpr const char* kMask = "********";
+
+// The record's fields, the password masked unless `show_secrets`.
+nlohmann::ordered_json RecordFields(const EventRecord& rec, bool show_secrets) {
+  nlohmann::ordered_json j = EventRecordToJson(rec);
+  if (!show_secrets && !rec.BridgeWebsCode.empty()) j["BridgeWebsCode"] = kMask;
+  return j;
+}
+
 void PrintRecord(std::ostream& out, int n, const nlohmann::ordered_json& j) {
   out << "[Event " << n << "]\n";
   for (const auto& [key, value] : j.items()) out << key << ": " << TextValue(value) << '\n';
@@ -33,8 +43,18 @@ void PrintRecord(std::ostream& out, int n, const nlohmann::ordered_json& j) {
 }  // namespace
 
 int RunEventShow(CliContext& ctx) {
-  if (ctx.args.size() != 1) return UsageError(ctx, "event show N");
-  auto n = ParseEventNumber(ctx.args[0]);
+  const std::string usage = "event show N [--show-secrets]";
+  std::vector<std::string> args;
+  bool show_secrets = false;
+  for (const auto& a : ctx.args) {
+    if (a == "--show-secrets") {
+      show_secrets = true;
+    } else {
+      args.push_back(a);
+    }
+  }
+  if (args.size() != 1) return UsageError(ctx, usage);
+  auto n = ParseEventNumber(args[0]);
   if (!n) return UsageError(ctx, "event show N   (N = 1..250)");
   EventStore store = OpenEventStore(ctx);
   LoadedEvent ev;
@@ -50,15 +70,15 @@ int RunEventShow(CliContext& ctx) {
     nlohmann::ordered_json j;
     j["event"] = *n;
     j["heading"] = ev.heading;
-    j["master"] = EventRecordToJson(master);
+    j["master"] = RecordFields(master, show_secrets);
     auto list = nlohmann::ordered_json::array();
-    for (int c : components) list.push_back(EventRecordToJson(ev.At(c).event));
+    for (int c : components) list.push_back(RecordFields(ev.At(c).event, show_secrets));
     j["components"] = list;
     ctx.out << j.dump() << '\n';
   } else {
     ctx.out << ev.heading << '\n';
-    PrintRecord(ctx.out, *n, EventRecordToJson(master));
-    for (int c : components) PrintRecord(ctx.out, c, EventRecordToJson(ev.At(c).event));
+    PrintRecord(ctx.out, *n, RecordFields(master, show_secrets));
+    for (int c : components) PrintRecord(ctx.out, c, RecordFields(ev.At(c).event, show_secrets));
   }
   return kExitOk;
 }

@@ -150,7 +150,9 @@ DetailsNext DetailsController::OkExisting() {
     prompter_.Message(
         "Event Details updated. You may need to recreate the Multi(Control) Event");
   }
-  StoreDefaults(form_, settings_, kEventDetailsSection);
+  if (auto warning = StoreDefaults(form_, settings_, kEventDetailsSection)) {
+    prompter_.Message(*warning, Icon::Warning);
+  }
   return {DetailsNext::Screen::kEventMenu, event_number_};
 }
 
@@ -165,8 +167,11 @@ void DetailsController::StoreClubDefaults() {
                     Buttons::YesNo, Answer::No) != Answer::Yes) {
     return;
   }
-  StoreDefaults(form_, settings_, kEventDetailsSection);
-  StoreDefaults(form_, settings_, kClubDefaultsSection);
+  auto warning = StoreDefaults(form_, settings_, kEventDetailsSection);
+  if (auto club = StoreDefaults(form_, settings_, kClubDefaultsSection); club && !warning) {
+    warning = club;
+  }
+  if (warning) prompter_.Message(*warning, Icon::Warning);
 }
 
 void DetailsController::RestoreClubDefaultsButton() {

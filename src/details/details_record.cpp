@@ -8,10 +8,39 @@
 namespace swisspairs {
 namespace {
 
+constexpr const char* kNoSecretStore =
+    "No secret store is open, so the results-site password is not remembered for new events "
+    "(it is kept with the event only)";
+
 std::string RecordOrSetting(const std::string& value, const DetailsSettings& s,
                             std::string_view key) {
   if (!TrimBlanks(value).empty()) return value;
   return s.store.Get(s.program_app, kEventDetailsSection, key);
+}
+
+// The results-site password remembered for `section`; empty when none is
+// kept or the secret store cannot be reached.
+std::string RememberedPassword(const DetailsSettings& s, std::string_view section) {
+  if (s.secrets == nullptr) return {};
+  try {
+    return s.secrets->Lookup(SecretKey(s.program_app, section, "BridgeWebsCode"));
+  } catch (const SecretStoreUnavailable&) {
+    return {};
+  }
+}
+
+// Keeps (or, empty, forgets) the password; the store's message when it cannot.
+std::optional<std::string> RememberPassword(const DetailsSettings& s, std::string_view section,
+                                            const std::string& password) {
+  try {
+    if (s.secrets == nullptr) throw SecretStoreUnavailable(kNoSecretStore);
+    s.secrets->Store(SecretKey(s.program_app, section, "BridgeWebsCode"), password);
+  } catch (const SecretStoreUnavailable& e) {
+    // Nothing to keep, nothing to say.
+    if (password.empty()) return std::nullopt;
+    return std::string(e.what());
+  }
+  return std::nullopt;
 }
 
 int ClampedSetting(const SettingsStore& store, std::string_view app, std::string_view section,
@@ -90,7 +119,9 @@ void LoadScoringOptions(const EventRecord& rec, DetailsForm& form) {
 void LoadBridgeWebsDetails(const EventRecord& rec, const DetailsSettings& settings,
                            DetailsForm& form) {
   form.bridgewebs_club = RecordOrSetting(rec.BridgeWebsClub, settings, "BridgeWebsClub");
-  form.bridgewebs_code = RecordOrSetting(rec.BridgeWebsCode, settings, "BridgeWebsCode");
+  form.bridgewebs_code = TrimBlanks(rec.BridgeWebsCode).empty()
+                             ? RememberedPassword(settings, kEventDetailsSection)
+                             : rec.BridgeWebsCode;
 }
 
 void SaveClubDetails(const DetailsForm& form, EventRecord& rec, const DetailsSettings& settings) {
@@ -217,8 +248,8 @@ void SetRoundRobin(const std::vector<SectionRecords>& records, int pairs) {
   }
 }
 
-void StoreDefaults(const DetailsForm& form, const DetailsSettings& settings,
-                   std::string_view section) {
+std::optional<std::string> StoreDefaults(const DetailsForm& form, const DetailsSettings& settings,
+                                         std::string_view section) {
   SettingsStore& s = settings.store;
   const std::string& app = settings.program_app;
   s.Save(app, section, "ClubName", TrimBlanks(form.club_name));
@@ -230,11 +261,14 @@ void StoreDefaults(const DetailsForm& form, const DetailsSettings& settings,
   s.Save(app, section, "Director", TrimBlanks(form.director));
   s.Save(app, section, "Scorer", TrimBlanks(form.scorer));
   s.Save(app, section, "BridgeWebsClub", TrimBlanks(form.bridgewebs_club));
-  s.Save(app, section, "BridgeWebsCode", TrimBlanks(form.bridgewebs_code));
+  // The setting itself never holds the password (it clears what an older
+  // version left there).
+  s.Save(app, section, "BridgeWebsCode", "");
   s.Save("KVD", section, "Country", form.country);
   s.Save("KVD", section, "WebSite", TrimBlanks(form.web_site));
   s.Save("SP", section, "PPFCharged", std::to_string(form.event_code_position));
   s.Save("SP", section, "Scoring", std::to_string(form.scoring_position));
+  return RememberPassword(settings, section, TrimBlanks(form.bridgewebs_code));
 }
 
 void RestoreClubDefaults(const DetailsSettings& settings, DetailsForm& form) {
@@ -252,7 +286,7 @@ void RestoreClubDefaults(const DetailsSettings& settings, DetailsForm& form) {
   form.scorer = s.Get(app, section, "Scorer");
   form.event_code_position = ClampedSetting(s, "SP", section, "PPFCharged", 0, 0, 255);
   form.bridgewebs_club = s.Get(app, section, "BridgeWebsClub");
-  form.bridgewebs_code = s.Get(app, section, "BridgeWebsCode");
+  form.bridgewebs_code = RememberedPassword(settings, section);
   form.scoring_position = ClampedSetting(s, "SP", section, "Scoring", 0, 0, 5);
 }
 

@@ -2,10 +2,12 @@
 // Moving the details screen's values between the form, the Event record and
 // the settings store, and writing a new event's movement.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/prompter.h"
+#include "common/secret_store.h"
 #include "common/settings_store.h"
 #include "details/details_form.h"
 #include "details/event_codes.h"
@@ -19,9 +21,12 @@ inline constexpr const char* kClubDefaultsSection = "Club Defaults";
 
 // Where the details read and write their settings.  program_app is the
 // per-installation application name (ProgramFolderApp of the data folder).
+// The results-site password is remembered in `secrets`, never in the
+// settings files; without a secret store it is not remembered at all.
 struct DetailsSettings {
   SettingsStore& store;
   std::string program_app;
+  SecretStore* secrets = nullptr;
 };
 
 // `LoadClubDetails`: club, contact, country and web-site fields from the
@@ -39,7 +44,8 @@ void LoadEventDetails(const EventRecord& rec, int event_number, const DetailsSet
 void LoadScoringOptions(const EventRecord& rec, DetailsForm& form);
 
 // `LoadBridgeWebsDetails`: the results-site login from the record, else the
-// settings.
+// settings (the password from the secret store; none when it cannot be
+// reached).
 void LoadBridgeWebsDetails(const EventRecord& rec, const DetailsSettings& settings,
                            DetailsForm& form);
 
@@ -79,9 +85,11 @@ struct SectionRecords {
 // of every round of each record, clearing what was there.
 void SetRoundRobin(const std::vector<SectionRecords>& records, int pairs);
 
-// `StoreDefaults(section)`: the screen's club and event values as settings.
-void StoreDefaults(const DetailsForm& form, const DetailsSettings& settings,
-                   std::string_view section);
+// `StoreDefaults(section)`: the screen's club and event values as settings,
+// the password in the secret store (its setting left holding no secret).
+// Returns the secret store's message when a password could not be kept.
+std::optional<std::string> StoreDefaults(const DetailsForm& form, const DetailsSettings& settings,
+                                         std::string_view section);
 
 // The values "Restore Club Defaults" fills in, from "Club Defaults".  The
 // country is checked against the list; the caller refills the event codes.

@@ -38,7 +38,8 @@ NewEventSettings ReadNewEventSettings(const SettingsStore& settings,
   NewEventSettings n;
   const std::string app = ProgramFolderApp(program_folder);
   n.BridgeWebsClub = settings.Get(app, kEventDetails, "BridgeWebsClub");
-  n.BridgeWebsCode = settings.Get(app, kEventDetails, "BridgeWebsCode");
+  // The results-site password is never read from the settings: the details
+  // screen fills it from the secret store.
   n.ContactEmail = settings.Get(app, kEventDetails, "ContactEmail");
   n.ContactName = settings.Get(app, kEventDetails, "ContactName");
   n.ContactPhone = settings.Get(app, kEventDetails, "ContactPhone");
@@ -83,7 +84,6 @@ EventRecord NewEventRecord(int event_number, const NewEventSettings& s) {
   r.StratLevel.fill("A");
 
   r.BridgeWebsClub = s.BridgeWebsClub;
-  r.BridgeWebsCode = s.BridgeWebsCode;
   r.ContactEmail = s.ContactEmail;
   r.ContactName = s.ContactName;
   r.ContactPhone = s.ContactPhone;

@@ -16,7 +16,6 @@ namespace swisspairs {
 struct NewEventSettings {
   // Program-folder application, section "Event Details".
   std::string BridgeWebsClub;
-  std::string BridgeWebsCode;
   std::string ContactEmail;
   std::string ContactName;
   std::string ContactPhone;

@@ -1,7 +1,8 @@
 // The command-line tool beside the desktop program and on damaged files:
 // writing commands respect the program's single-instance lock, reading
 // commands complete an unfinished save, and a file whose last record is cut
-// short is listed up to its whole records and then reported (exit 1).
+// short is listed up to its whole records and then reported (exit 1).  Also
+// the results-site password, which `event show` masks unless asked.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -203,6 +204,28 @@ TEST_F(DataSafetyCli, ListsWholeRecordsThenReportsACutShortFile) {
     EXPECT_NE(info.out.find("events: "), std::string::npos);
     EXPECT_EQ(info.err, message + "\n");
     EXPECT_TRUE(Snapshot() == before);
+  }
+}
+
+TEST_F(DataSafetyCli, EventShowMasksTheResultsSitePassword) {
+  EventRecord r = Section(1, "Swiss 1");
+  r.BridgeWebsCode = "s3cret";
+  auto bytes = Read(File("SPEvents.dat"));
+  const auto encoded = EncodeEventRecord(r);
+  std::copy(encoded.begin(), encoded.end(), bytes.begin());
+  Write(File("SPEvents.dat"), bytes);
+  struct Case {
+    const char* args;
+    bool shown;
+  };
+  for (const Case c : {Case{"event show 1", false}, Case{"--json event show 1", false},
+                       Case{"event show 1 --show-secrets", true},
+                       Case{"--json event show --show-secrets 1", true}}) {
+    SCOPED_TRACE(c.args);
+    const CliResult r = Cli(c.args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.find("s3cret") != std::string::npos, c.shown) << r.out;
+    EXPECT_EQ(r.out.find("********") != std::string::npos, !c.shown) << r.out;
   }
 }
 
