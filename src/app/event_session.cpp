@@ -33,7 +33,10 @@ EventSession::EventSession(const ProgramState& state, Prompter& prompter,
       score_entry_(std::make_unique<StoreScoreEntryAccess>(loaded_, *store_, prompter)),
       names_(std::make_unique<StoreNamesAccess>(*store_, loaded_)),
       assignments_(std::make_unique<StoreAssignmentsAccess>(loaded_, *store_, prompter)),
-      list_source_(std::make_unique<StoreEventListSource>(*store_, loaded_, prompter)) {}
+      list_source_(std::make_unique<StoreEventListSource>(*store_, loaded_, prompter)) {
+  // In BOS mode the table-scorer log lives in the BOS event's folder.
+  if (!state.reports_folder.empty()) store_->set_reports_folder(state.reports_folder);
+}
 
 EventSession::~EventSession() = default;
 

@@ -60,6 +60,13 @@ class EventStore {
   const DataPaths& paths() const { return paths_; }
   // The journal of unfinished saves, beside the events file.
   std::filesystem::path JournalPath() const;
+  // The reports folder: where today's table-scorer log is written and the
+  // working files of compaction go.  Reports/ of the data folder unless
+  // set (BOS mode uses the BOS event's folder).
+  std::filesystem::path ReportsFolder() const {
+    return reports_folder_.empty() ? paths_.Reports() : reports_folder_;
+  }
+  void set_reports_folder(std::filesystem::path folder) { reports_folder_ = std::move(folder); }
   // Replaces the clock used for backup folder names (tests).
   void SetClock(std::function<std::chrono::system_clock::time_point()> now) { now_ = std::move(now); }
 
@@ -143,6 +150,7 @@ class EventStore {
   const SettingsStore& settings_;
   std::function<std::chrono::system_clock::time_point()> now_;
   bool complete_saves_ = true;
+  std::filesystem::path reports_folder_;
 };
 
 }  // namespace swisspairs

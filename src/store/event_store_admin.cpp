@@ -79,7 +79,7 @@ std::filesystem::path EventStore::MakeBackup() {
       {files_.contracts, "SPContracts.dat"},
       {files_.names, "SPNames.dat"},
       {files_.members, "SPMembers.dat"},
-      {paths_.Reports() / ("BMLog" + Format(tm, "%Y-%m-%d") + ".txt"), "BMLog.txt"},
+      {ReportsFolder() / ("BMLog" + Format(tm, "%Y-%m-%d") + ".txt"), "BMLog.txt"},
   };
   for (const auto& [from, name] : copies) {
     if (std::filesystem::is_regular_file(from)) {
@@ -238,17 +238,17 @@ bool EventStore::CompressEventData() {
 
     // The working files show the compacted data set in the reports folder
     // while the data files are replaced through the journal.
-    std::filesystem::create_directories(paths_.Reports());
+    std::filesystem::create_directories(ReportsFolder());
     for (std::size_t f = 0; f < 4; ++f) {
       std::vector<std::uint8_t> whole;
       whole.reserve(used.size() * kRecordSize);
       for (const auto& [n, bytes] : changes[f].records) whole.insert(whole.end(), bytes.begin(), bytes.end());
-      const auto working = paths_.Reports() / kWorkingFileNames[f];
+      const auto working = ReportsFolder() / kWorkingFileNames[f];
       std::filesystem::remove(working);
       WriteWholeFile(working, whole);
     }
     CommitSave(JournalPath(), changes);
-    for (const char* name : kWorkingFileNames) std::filesystem::remove(paths_.Reports() / name);
+    for (const char* name : kWorkingFileNames) std::filesystem::remove(ReportsFolder() / name);
     done = true;
     std::string text = "Compression complete. ";
     if (!backup.empty()) text += "Backup in " + backup.string();

@@ -1,8 +1,10 @@
 // The program's event session over a real data folder: the event list's
 // "Merge Sections" combines as the command line does, writing the master's
-// Event record only and leaving the first component current.
+// Event record only and leaving the first component current; a backup in
+// BOS mode takes the table-scorer log from the BOS event's folder.
 
 #include <QtTest>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -81,6 +83,27 @@ class EventSessionTest : public QObject {
     // Combining loads the first component, as the list's combine always has.
     QCOMPARE(session.current_event(), 1);
     QVERIFY(prompter.Texts().empty());
+  }
+
+  void BackupInBosModeTakesTheLogOfTheBosFolder() {
+    test::TempFolder folder;
+    ProgramState state;
+    state.program_folder = folder.path();
+    state.files = DefaultDataFiles(DataPaths{folder.path()});
+    state.reports_folder = folder.path() / "bos" / "spring" / "data";
+    char today[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(today, sizeof today, "BMLog%Y-%m-%d.txt", std::localtime(&now));
+    std::filesystem::create_directories(state.reports_folder);
+    std::filesystem::create_directories(folder.path() / "Reports");
+    WriteAll(state.reports_folder / today, {'b', 'o', 's'});
+    WriteAll(folder.path() / "Reports" / today, {'x'});
+    ScriptedPrompter prompter;
+    SettingsStore settings(folder.path() / "config");
+    app::EventSession session(state, prompter, settings);
+    const auto backup = session.BackupData();
+    QVERIFY(backup.has_value());
+    QCOMPARE(ReadAll(*backup / "BMLog.txt"), (std::vector<std::uint8_t>{'b', 'o', 's'}));
   }
 };
 
