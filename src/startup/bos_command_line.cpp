@@ -49,8 +49,16 @@ bool StartsWithKeyword(std::string_view part, std::string_view keyword) {
   return Lower(part.substr(0, keyword.size())) == keyword;
 }
 
-// A session number: digits only, and small enough for the record's field.
+// A session number as a number is written: an optional plus sign, digits,
+// and a decimal fraction of zeros ("+2", "02", "2.0").  A whole number small
+// enough for the record's field; anything else is refused.
 std::optional<int> ParseSession(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (const auto point = text.find('.'); point != std::string_view::npos) {
+    const std::string_view fraction = text.substr(point + 1);
+    if (fraction.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+    text = text.substr(0, point);
+  }
   if (text.empty()) return std::nullopt;
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
