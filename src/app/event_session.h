@@ -69,6 +69,7 @@ class EventSession : public EventListSource, public BosEventAccess {
   bool RetrieveEvent(int event_number) override;
   bool DeleteEvent(int event_number) override;
   std::optional<int> CombineEvents(const CombinePlan& plan) override;
+  void ClearEventHeading() override { loaded_.heading.clear(); }
 
   // BosEventAccess
   std::vector<NamedEvent> UsedEvents() override;

@@ -52,6 +52,7 @@ EventListController::EventListController(EventListSource& source, EventListSortS
     : source_(source), sort_(sort), prompter_(prompter), log_(std::move(log)) {}
 
 void EventListController::Refresh() {
+  source_.ClearEventHeading();
   snapshot_ = EventListSnapshot{};
   // An unreadable events file shows the error box and an empty list.
   GuardOperation(

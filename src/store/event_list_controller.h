@@ -42,6 +42,8 @@ class EventListSource {
   virtual bool DeleteEvent(int event_number) = 0;
   // Writes the master of a checked plan; its number, or empty on failure.
   virtual std::optional<int> CombineEvents(const CombinePlan& plan) = 0;
+  // The list stands outside any event: the event heading is cleared.
+  virtual void ClearEventHeading() {}
 };
 
 // The sort column and direction, kept for the whole run by its owner.
@@ -59,7 +61,7 @@ class EventListController {
                       LogFn log = {});
 
   // Builds the list anew from the events file, sorted by the remembered
-  // column, with no row selected.
+  // column, with no row selected, and clears the event heading.
   void Refresh();
 
   const std::vector<EventListRow>& rows() const { return rows_; }

@@ -12,6 +12,7 @@
 #include "common/prompter.h"
 #include "common/settings_store.h"
 #include "store/data_files.h"
+#include "store/event_list_controller.h"
 #include "store/event_record.h"
 #include "store/new_event.h"
 #include "support/temp_folder.h"
@@ -83,6 +84,21 @@ class EventSessionTest : public QObject {
     // Combining loads the first component, as the list's combine always has.
     QCOMPARE(session.current_event(), 1);
     QVERIFY(prompter.Texts().empty());
+  }
+
+  void ShowingTheEventListClearsTheEventHeading() {
+    test::TempFolder folder;
+    ProgramState state;
+    state.program_folder = folder.path();
+    state.files = DefaultDataFiles(DataPaths{folder.path()});
+    ScriptedPrompter prompter;
+    SettingsStore settings(folder.path() / "config");
+    app::EventSession session(state, prompter, settings);
+    session.loaded().heading = "Event 1   Club Swiss 05/03/2026 Section A Session 1";
+    EventListSortState sort;
+    EventListController list(session, sort, prompter);
+    list.Refresh();
+    QCOMPARE(session.heading(), std::string());
   }
 
   void BackupInBosModeTakesTheLogOfTheBosFolder() {
