@@ -26,7 +26,8 @@ BosStartResult BOSStart(const BosState& bos, BosEventAccess& events, Prompter& p
   const std::string wanted = Trim(bos.event);
 
   std::optional<int> found;
-  for (const auto& entry : events.UsedEvents()) {
+  const std::vector<BosEventAccess::NamedEvent> used = events.UsedEvents();
+  for (const auto& entry : used) {
     if (Trim(entry.name) == wanted) {
       found = entry.number;
       break;
@@ -41,7 +42,11 @@ BosStartResult BOSStart(const BosState& bos, BosEventAccess& events, Prompter& p
   } else {
     std::optional<int> created = events.CreateEvent();
     if (!created) {
-      prompter.Message("Unable to create BOS Event - Scorer Event list is probably full?");
+      // With a free slot left the store has said what stopped it (a damaged
+      // file); only a full list gets this message.
+      if (used.size() >= std::size_t(kMaxEvents)) {
+        prompter.Message("Unable to create BOS Event - Scorer Event list is probably full?");
+      }
       return result;
     }
     number = *created;

@@ -27,7 +27,8 @@ class BosEventAccess {
   virtual std::optional<int> MasterOf(int n) = 0;
   // LoadNewEvent: loads event n (with its components) and makes it current.
   virtual bool LoadNewEvent(int n) = 0;
-  // CreateEvent: a new event in memory, made current; empty when full.
+  // CreateEvent: a new event in memory, made current; empty when full or
+  // after the store's own message (a damaged file).
   virtual std::optional<int> CreateEvent() = 0;
   // The in-memory Event record of a loaded or created event.
   virtual EventRecord& Event(int n) = 0;
@@ -46,7 +47,8 @@ struct BosStartResult {
 // since every event screen works on masters.  A new event goes to its
 // details screen, any other to the event menu; a full event list to the
 // main menu after "Unable to create BOS Event - Scorer Event list is
-// probably full?".
+// probably full?", and a creation the store refused with a free slot left
+// to the main menu after the store's message alone.
 BosStartResult BOSStart(const BosState& bos, BosEventAccess& events, Prompter& prompter,
                         std::chrono::year_month_day today);
 

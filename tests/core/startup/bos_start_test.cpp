@@ -119,12 +119,24 @@ TEST(BosStart, UnknownNameCreatesTheEventWithBosValues) {
 
 TEST(BosStart, FullEventListGoesToMainMenu) {
   FakeEvents events;
+  for (int n = 1; n <= kMaxEvents; ++n) events.Add(n, "other", kKindSection);
   events.full = true;
   ScriptedPrompter prompter;
   BosStartResult r = BOSStart(Bos("spring", 1), events, prompter, kToday);
   EXPECT_EQ(r.next, BosStartResult::Next::kMainMenu);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{
                                   "Unable to create BOS Event - Scorer Event list is probably full?"});
+}
+
+TEST(BosStart, ARefusedCreationWithSlotsLeftClaimsNoFullList) {
+  // The store refused (a damaged file) and has shown its own message.
+  FakeEvents events;
+  events.Add(1, "other", kKindSection);
+  events.full = true;
+  ScriptedPrompter prompter;
+  BosStartResult r = BOSStart(Bos("spring", 1), events, prompter, kToday);
+  EXPECT_EQ(r.next, BosStartResult::Next::kMainMenu);
+  EXPECT_TRUE(prompter.Texts().empty());
 }
 
 TEST(BosStart, FailedLoadGoesToMainMenuWithoutClaimingSuccess) {
