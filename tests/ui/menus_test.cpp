@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <unistd.h>
 
 #include "app/menu_wiring.h"
 #include "app/navigator.h"
@@ -248,6 +249,21 @@ class MenusTest : public QObject {
     QCOMPARE(finished.count(), 0);  // the timer alone does not end it
     splash.MarkReady();
     QCOMPARE(finished.count(), 1);
+  }
+
+  void AFailedPositionWriteShowsTheErrorBoxAndTheProgramGoesOn() {
+    Fixture f;
+    f.navigator.Register(ScreenId::kEventList, [](Navigator&) { return Placeholder("events"); });
+    f.navigator.Show(ScreenId::kMainMenu);
+    // The settings file cannot be replaced: its temporary name is taken.
+    std::filesystem::path blocker = f.settings.FileFor("SP");
+    blocker += ".tmp-" + std::to_string(::getpid());
+    std::filesystem::create_directories(blocker);
+    f.navigator.Show(ScreenId::kEventList);  // leaving the menu saves its position
+    QVERIFY(f.navigator.current() != nullptr);
+    QCOMPARE(f.navigator.current()->objectName(), QStringLiteral("events"));
+    QVERIFY2(f.prompter.LastText().find("in procedure SavePosition") != std::string::npos,
+             f.prompter.LastText().c_str());
   }
 };
 

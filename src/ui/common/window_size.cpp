@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <exception>
 
 #include "startup/program_exit.h"
 
@@ -22,7 +23,14 @@ class SizeKeeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Hide || event->type() == QEvent::Close) {
       if (auto* window = qobject_cast<QWidget*>(watched); window != nullptr && window->isWindow()) {
-        SaveWindowSize(settings_, window->objectName().toStdString(), {window->width(), window->height()});
+        // Runs inside Qt's event delivery, where an exception would end the
+        // program: a size that cannot be written is simply not remembered
+        // (the navigator has already shown the error box for the same
+        // settings file when it saved the position).
+        try {
+          SaveWindowSize(settings_, window->objectName().toStdString(), {window->width(), window->height()});
+        } catch (const std::exception&) {
+        }
       }
     }
     return QObject::eventFilter(watched, event);
