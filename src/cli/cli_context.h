@@ -11,7 +11,7 @@
 
 #include "common/prompter.h"
 #include "common/settings_store.h"
-#include "store/startup/instance_lock.h"
+#include "startup/instance_lock.h"
 
 namespace swisspairs::cli {
 

@@ -18,7 +18,7 @@
 #include "store/player_record.h"
 #include "store/record_file.h"
 #include "store/save_journal.h"
-#include "store/startup/instance_lock.h"
+#include "startup/instance_lock.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
