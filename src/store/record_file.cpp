@@ -84,8 +84,8 @@ std::string PartialRecordMessage(const std::vector<PartialRecordFile>& files) {
             " bytes, which is not a whole number of " + std::to_string(f.record_size) +
             "-byte records: its last record is incomplete.\n";
   }
-  text += "Only whole records are read and nothing has been changed. Use \"Restore Data\" "
-          "(Administration) to put back the data files from a backup.";
+  text += "Nothing has been changed. Use \"Restore Data\" (Administration) to put back the data "
+          "files from a backup.";
   return text;
 }
 

@@ -5,13 +5,10 @@
 // the results-site password, which `event show` masks unless asked.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "store/event_record.h"
 #include "store/new_event.h"
@@ -19,16 +16,13 @@
 #include "store/record_file.h"
 #include "store/save_journal.h"
 #include "startup/instance_lock.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
 
-struct CliResult {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using CliResult = test::CliRun;
 
 class DataSafetyCli : public ::testing::Test {
  protected:
@@ -38,22 +32,8 @@ class DataSafetyCli : public ::testing::Test {
   }
 
   CliResult Cli(const std::string& args) {
-    const auto err_file = scratch_.path() / "stderr.txt";
-    const std::string command = std::string(SP_CLI_PATH) + " --data '" + data_.path().string() +
-                                "' " + args + " 2>'" + err_file.string() + "'";
-    CliResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(err_file);
-    std::stringstream ss;
-    ss << err.rdbuf();
-    run.err = ss.str();
-    return run;
+    return test::RunCli(data_.path(), test::Words(args),
+                        {"SWISSPAIRS_CONFIG=" + config_.path().string()});
   }
 
   static std::vector<std::uint8_t> Read(const std::filesystem::path& path) {
@@ -140,6 +120,9 @@ TEST_F(DataSafetyCli, WritingCommandsRefuseWhileTheProgramRuns) {
   // Once the program has ended, the same command runs.
   program.reset();
   EXPECT_EQ(Cli("--yes event delete 2").code, 0);
+  // The tool lets go of the lock as it ends and leaves no lock file behind.
+  EXPECT_FALSE(std::filesystem::exists(File("swisspairs.lock")));
+  EXPECT_EQ(Cli("--yes event delete 1").code, 0);
 }
 
 TEST_F(DataSafetyCli, EventsCompletesAnUnfinishedSave) {

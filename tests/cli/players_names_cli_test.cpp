@@ -14,6 +14,7 @@
 #include "common/prompter.h"
 #include "common/settings_store.h"
 #include "store/event_store.h"
+#include "store/record_file.h"
 #include "support/cli_run.h"
 #include "support/temp_folder.h"
 
@@ -176,9 +177,11 @@ TEST_F(PlayersCli, BrokenPlayerFileLeavesNamesUndecodedAndEveryFileAlone) {
   WriteEvent();
   std::ofstream(Members(), std::ios::binary) << std::string(400, 'N');
   const auto before = Snapshot(data_.path());
-  const std::string warning =
-      "Player names cannot be looked up: SPMembers.dat holds 400 bytes, which is not a whole number "
-      "of 297-byte records";
+  // The damaged-file message, naming the file, its size and the record size.
+  const std::string damage = PartialRecordMessage({PartialRecordFile{Members(), 400, 297}});
+  ASSERT_NE(damage.find("SPMembers.dat holds 400 bytes, which is not a whole number of 297-byte "
+                        "records"), std::string::npos);
+  const std::string warning = "Player names cannot be looked up: " + damage;
   // Names commands go on with the names undecoded and say so once.
   struct NamesCase { std::string args; std::string json_pointer; Json expected; };
   const std::vector<NamesCase> names_cases = {
@@ -199,8 +202,7 @@ TEST_F(PlayersCli, BrokenPlayerFileLeavesNamesUndecodedAndEveryFileAlone) {
   for (std::string args : {"players update 1 --notes x", "players delete 1", "players add --first A --surname B"}) {
     auto r = Cli("--yes " + args);
     EXPECT_EQ(r.code, 1) << args;
-    EXPECT_NE(r.err.find("SPMembers.dat holds 400 bytes, which is not a whole number of 297-byte records"),
-              std::string::npos) << args << "\n" << r.err;
+    EXPECT_NE(r.err.find(damage), std::string::npos) << args << "\n" << r.err;
   }
   EXPECT_EQ(Snapshot(data_.path()), before);
 }

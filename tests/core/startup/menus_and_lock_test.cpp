@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "startup/instance_lock.h"
 #include "startup/menus.h"
@@ -80,7 +83,60 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstGoes) {
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "swisspairs.lock"));
   EXPECT_FALSE(InstanceLock::TryAcquire(folder.path() / "data").has_value());
   first.reset();
-  EXPECT_TRUE(InstanceLock::TryAcquire(folder.path() / "data").has_value());
+  // The holder leaves no file behind; the next copy makes its own.
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "data" / "swisspairs.lock"));
+  auto second = InstanceLock::TryAcquire(folder.path() / "data");
+  EXPECT_TRUE(second.has_value());
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "swisspairs.lock"));
+  // Handing the lock on moves it whole: one release, one removal.
+  std::optional<InstanceLock> moved = std::move(second);
+  second.reset();
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "swisspairs.lock"));
+  EXPECT_FALSE(InstanceLock::TryAcquire(folder.path() / "data").has_value());
+  moved.reset();
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "data" / "swisspairs.lock"));
+}
+
+TEST(InstanceLock, AFileMadeAgainByAnotherCopyIsLeftToThatCopy) {
+  test::TempFolder folder;
+  const auto file = folder.path() / "swisspairs.lock";
+  auto first = InstanceLock::TryAcquire(folder.path());
+  ASSERT_TRUE(first.has_value());
+  std::filesystem::remove(file);
+  auto second = InstanceLock::TryAcquire(folder.path());
+  ASSERT_TRUE(second.has_value());
+  first.reset();
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(InstanceLock::TryAcquire(folder.path()).has_value());
+}
+
+// Copies that start and end all the time, each removing the file as it lets
+// go: never two holders at once.
+TEST(InstanceLock, NeverTwoHoldersWhileCopiesComeAndGo) {
+  test::TempFolder folder;
+  std::atomic<int> holders{0};
+  std::atomic<int> most{0};
+  std::atomic<int> taken{0};
+  std::vector<std::thread> copies;
+  for (int t = 0; t < 4; ++t) {
+    copies.emplace_back([&] {
+      for (int i = 0; i < 2000; ++i) {
+        auto lock = InstanceLock::TryAcquire(folder.path());
+        if (!lock) continue;
+        ++taken;
+        const int now = ++holders;
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+        std::this_thread::yield();
+        --holders;
+      }
+    });
+  }
+  for (auto& c : copies) c.join();
+  EXPECT_GT(taken.load(), 0);
+  EXPECT_EQ(most.load(), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "swisspairs.lock"));
 }
 
 TEST(InstanceLock, RunningCopyAsksWhetherToContinue) {

@@ -63,8 +63,8 @@ TEST(PartialRecordMessage, NamesFileSizeRecordSizeAndTheWayOut) {
   EXPECT_EQ(text,
             "The data file /data/SPEvents.dat holds 66534 bytes, which is not a whole number of "
             "32767-byte records: its last record is incomplete.\n"
-            "Only whole records are read and nothing has been changed. Use \"Restore Data\" "
-            "(Administration) to put back the data files from a backup.");
+            "Nothing has been changed. Use \"Restore Data\" (Administration) to put back the "
+            "data files from a backup.");
   EXPECT_EQ(PartialRecordMessage({}), "");
 }
 
