@@ -1,7 +1,8 @@
 // The program's event session over a real data folder: the event list's
 // "Merge Sections" combines as the command line does, writing the master's
 // Event record only and leaving the first component current; a backup in
-// BOS mode takes the table-scorer log from the BOS event's folder.
+// BOS mode takes the table-scorer log from the BOS event's folder; the BOS
+// name look-up completes a save a crash left unfinished.
 
 #include <QtTest>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include "store/event_list_controller.h"
 #include "store/event_record.h"
 #include "store/new_event.h"
+#include "store/save_journal.h"
 #include "support/temp_folder.h"
 
 using namespace swisspairs;
@@ -120,6 +122,37 @@ class EventSessionTest : public QObject {
     const auto backup = session.BackupData();
     QVERIFY(backup.has_value());
     QCOMPARE(ReadAll(*backup / "BMLog.txt"), (std::vector<std::uint8_t>{'b', 'o', 's'}));
+  }
+
+  // A crash between a save's journal and its data files: the BOS start's
+  // look-up of event names completes the save before it reads the names.
+  void BosNameLookupCompletesAnUnfinishedSaveFirst() {
+    test::TempFolder folder;
+    ProgramState state;
+    state.program_folder = folder.path();
+    state.files = DefaultDataFiles(DataPaths{folder.path()});
+    EventRecord r = NewEventRecord(1, {});
+    r.EventKind = kKindSection;
+    r.EventName = "Before";
+    WriteAll(state.files.events, EncodeEventRecord(r));
+    for (const auto& f : {state.files.boards, state.files.contracts, state.files.names}) {
+      WriteAll(f, std::vector<std::uint8_t>(kRecordSize, 0));
+    }
+    r.EventName = "After";
+    FileChanges change{state.files.events, kRecordSize, {}, std::nullopt};
+    change.records[1] = EncodeEventRecord(r);
+    const std::filesystem::path journal = state.files.events.string() + ".journal";
+    WriteSaveJournal(journal, {change});
+
+    ScriptedPrompter prompter;
+    SettingsStore settings(folder.path() / "config");
+    app::EventSession session(state, prompter, settings);
+    const auto used = session.UsedEvents();
+    QCOMPARE(used.size(), std::size_t(1));
+    QCOMPARE(used[0].number, 1);
+    QCOMPARE(used[0].name, std::string("After"));
+    QVERIFY(!std::filesystem::exists(journal));
+    QVERIFY(prompter.Texts().empty());
   }
 };
 
