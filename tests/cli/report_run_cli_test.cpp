@@ -53,7 +53,9 @@ TEST_F(ReportRunCli, RefusalsAndUsageGiveTheirExitCodes) {
   for (const Case& c : cases) {
     const CliRun run = world_.Run(c.args);
     EXPECT_EQ(run.code, c.code) << testing::PrintToString(c.args) << run.err;
-    if (!c.message.empty()) EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    if (!c.message.empty()) {
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
   }
 }
 
@@ -96,9 +98,13 @@ TEST_F(ReportRunCli, FilesFormatsAndJson) {
     EXPECT_EQ(j["format"], c.format);
     EXPECT_EQ(j["warnings"], nlohmann::json::array());
     EXPECT_EQ(j["pages"].is_null(), !c.pages) << j.dump();
-    if (c.pages) EXPECT_EQ(j["pages"], 1) << j.dump();
+    if (c.pages) {
+      EXPECT_EQ(j["pages"], 1) << j.dump();
+    }
     EXPECT_TRUE(std::filesystem::exists(file)) << file;
-    if (c.format == "pdf") EXPECT_TRUE(std::filesystem::exists(world_.reports() / "Ranks1.pdf"));
+    if (c.format == "pdf") {
+      EXPECT_TRUE(std::filesystem::exists(world_.reports() / "Ranks1.pdf"));
+    }
   }
 }
 

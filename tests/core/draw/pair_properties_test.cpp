@@ -83,7 +83,9 @@ TEST(PairProperties, ValuesAreCheckedAndRounded) {
     ScriptedPrompter prompter;
     EXPECT_EQ(ValidPropertyText(c.text, prompter), c.accepted);
     EXPECT_EQ(prompter.LastText(), c.message);
-    if (c.accepted) EXPECT_FLOAT_EQ(PropertyValue(c.text), c.value);
+    if (c.accepted) {
+      EXPECT_FLOAT_EQ(PropertyValue(c.text), c.value);
+    }
   }
 }
 

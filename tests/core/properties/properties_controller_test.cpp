@@ -84,10 +84,18 @@ TEST_F(PropertiesControllerTest, TypedTextsAreStoredAsTheFieldsHoldThem) {
     EXPECT_TRUE(prompter.Texts().empty());
     ASSERT_EQ(controller.Ok(), PropertiesNext::kEventMenu);
     const EventRecord& b = access.saved.records.at(22).event;
-    if (c.col == kPropAdj) EXPECT_FLOAT_EQ(b.PairAdjust[1], c.number);
-    if (c.col == kPropCf) EXPECT_FLOAT_EQ(b.CarryForward[1], c.number);
-    if (c.col == kPropCat) EXPECT_EQ(b.Category[1], c.text);
-    if (c.col == kPropStr) EXPECT_EQ(b.StratLevel[1], c.text);
+    if (c.col == kPropAdj) {
+      EXPECT_FLOAT_EQ(b.PairAdjust[1], c.number);
+    }
+    if (c.col == kPropCf) {
+      EXPECT_FLOAT_EQ(b.CarryForward[1], c.number);
+    }
+    if (c.col == kPropCat) {
+      EXPECT_EQ(b.Category[1], c.text);
+    }
+    if (c.col == kPropStr) {
+      EXPECT_EQ(b.StratLevel[1], c.text);
+    }
   }
   // Session 2 is never written.
   EXPECT_FLOAT_EQ(access.saved.records.at(23).event.PairAdjust[1], 7);
