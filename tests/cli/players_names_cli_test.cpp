@@ -220,9 +220,8 @@ TEST_F(PlayersCli, BrokenPlayerFileTakesNamesButNoPlayers) {
   std::ofstream(data_.path() / "Downloads" / "RVOMembersList.csv") << "777,Kim,Ode\nlast line\n";
   std::ofstream(Members(), std::ios::binary) << std::string(400, 'N');
   const std::vector<char> damaged = Read(Members());
-  const std::string warning =
-      "Player names cannot be looked up: SPMembers.dat holds 400 bytes, which is not a whole number "
-      "of 297-byte records";
+  const std::string damage = PartialRecordMessage({PartialRecordFile{Members(), 400, 297}});
+  const std::string warning = "Player names cannot be looked up: " + damage;
   // Typed names are saved; a member-list number decodes but is not added.
   auto set = Cli("--yes --json names set 1 --pair 2 777 ann\\ lee");
   ASSERT_EQ(set.code, 0) << set.err;
@@ -235,9 +234,9 @@ TEST_F(PlayersCli, BrokenPlayerFileTakesNamesButNoPlayers) {
   const std::vector<char> names_before = Read(data_.path() / "SPNames.dat");
   auto add = Cli("--yes names add-visitors 1");
   EXPECT_EQ(add.code, 1);
-  EXPECT_NE(add.err.find("SPMembers.dat holds 400 bytes, which is not a whole number of 297-byte records) "
-                         "in procedure cmdAddVisitors_Click"),
-            std::string::npos) << add.err;
+  // The same message, once more for the refusal, and no numbered error.
+  EXPECT_EQ(Count(add.err, damage), 2u) << add.err;
+  EXPECT_EQ(Count(add.err, "Error"), 0u) << add.err;
   EXPECT_EQ(Read(data_.path() / "SPNames.dat"), names_before);
   auto clear = Cli("--yes names clear 1");
   EXPECT_EQ(clear.code, 0) << clear.err;

@@ -252,7 +252,9 @@ TEST_F(RoundRobinGolden, PdfPagesReadBack) {
     EXPECT_NE(text.find(report[0] == "tablescores" ? "Session 1 Section A" : "Riverside BC Round Robin 13/12/2026"),
               std::string::npos)
         << report[0];
-    if (report[0] != "opponents" && report[0] != "frequencies") EXPECT_NE(text.find("José Núñez"), std::string::npos) << report[0];
+    if (report[0] != "opponents" && report[0] != "frequencies") {
+      EXPECT_NE(text.find("José Núñez"), std::string::npos) << report[0];
+    }
     const std::filesystem::path prefix = world_.home() / ("page-" + report[0]);
     ASSERT_EQ(std::system(("pdftoppm -r 40 -gray '" + pdf + "' '" + prefix.string() + "'").c_str()), 0);
     int rendered = 0;

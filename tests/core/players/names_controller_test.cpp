@@ -9,6 +9,7 @@
 
 #include "common/prompter.h"
 #include "common/settings_store.h"
+#include "store/record_file.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
@@ -306,10 +307,14 @@ TEST_F(NamesControllerTest, DamagedPlayerFileIsReportedOnceAndNamesEntryGoesOn) 
   std::ofstream(temp_.path() / "SPMembers.dat", std::ios::binary | std::ios::app) << "junk";
   const std::string damaged = FileBytes(temp_.path() / "SPMembers.dat");
 
+  // The one damaged-file message: the file, its size, the record size and
+  // the way out.
+  const std::string damage =
+      PartialRecordMessage({PartialRecordFile{temp_.path() / "SPMembers.dat", 895, 297}});
+  ASSERT_NE(damage.find("SPMembers.dat holds 895 bytes, which is not a whole number of 297-byte "
+                        "records"), std::string::npos);
   ASSERT_TRUE(controller_.Open());
-  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{
-      "Player names cannot be looked up: SPMembers.dat holds 895 bytes, which is not a whole "
-      "number of 297-byte records"});
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Player names cannot be looked up: " + damage});
   EXPECT_TRUE(controller_.player_list().empty());
   EXPECT_EQ(Cell(0, 1).text, "12345");  // undecoded
   controller_.FillPlayerList("S");
@@ -323,12 +328,11 @@ TEST_F(NamesControllerTest, DamagedPlayerFileIsReportedOnceAndNamesEntryGoesOn) 
   ASSERT_EQ(controller_.Ok(), NamesNext::kEventMenu);
   EXPECT_EQ(Names(4).FirstPlayer[2], "777");
   EXPECT_EQ(prompter_.Texts().size(), 1u);
-  // Add Visitors refuses the damaged file, naming it.
+  // Add Visitors refuses the damaged file with the same message, not a
+  // numbered error.
   prompter_.PlanAnswers({Answer::Yes});
   EXPECT_FALSE(controller_.AddVisitors());
-  EXPECT_EQ(prompter_.LastText(),
-            "Error 59 (SPMembers.dat holds 895 bytes, which is not a whole number of 297-byte records) "
-            "in procedure cmdAddVisitors_Click of Form frmNames");
+  EXPECT_EQ(prompter_.LastText(), damage);
   EXPECT_EQ(FileBytes(temp_.path() / "SPMembers.dat"), damaged);
 }
 
