@@ -47,10 +47,6 @@ bool Chosen(const EventRecord& rec, const std::string& section) {
   return section.empty() || TrimText(rec.SectionName) == section;
 }
 
-void TextOnly(ReportWriter& w, std::string_view blanks) {
-  if (w.mode() == ReportMode::Text) w.Raw(blanks);
-}
-
 // ---- Movement --------------------------------------------------------------
 
 void PrintMovement(ReportContext& ctx, ReportWriter& w, const EventRecord& rec, int session) {
