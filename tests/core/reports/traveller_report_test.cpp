@@ -212,9 +212,13 @@ TEST(TableScores, TriplesSwitchedBoardsAndTablesWithoutAMatch) {
   ASSERT_GE(Count(lines, "TABLE 1"), 1);
   EXPECT_EQ(Count(lines, "(+7)"), 1);
   for (const auto& l : lines) {
-    if (l.rfind("   1 ", 0) == 0) EXPECT_EQ(std::count(l.begin(), l.end(), 'A'), 0) << l;
+    if (l.rfind("   1 ", 0) == 0) {
+      EXPECT_EQ(std::count(l.begin(), l.end(), 'A'), 0) << l;
+    }
     // Board 2: four equal results, top 6, each side 3.
-    if (l.rfind("   2 ", 0) == 0) EXPECT_EQ(l.substr(l.size() - 16), "   3.00A   3.00A") << l;
+    if (l.rfind("   2 ", 0) == 0) {
+      EXPECT_EQ(l.substr(l.size() - 16), "   3.00A   3.00A") << l;
+    }
   }
   EXPECT_EQ(Count(lines, "TABLE 3"), 0);
   EXPECT_EQ(Count(lines, "TABLE 4"), 0);
