@@ -25,27 +25,9 @@ namespace {
 using test::CliRun;
 using test::ReportWorld;
 
-const std::filesystem::path kGolden = std::filesystem::path(SP_TEST_DATA_DIR) / "reports";
-constexpr const char* kNow = "2026-12-13T14:22:33";
-
-// Runs `report ARGS... --out FILE --now ...` and compares FILE with the
-// golden file of the same name.
-void ExpectGolden(const ReportWorld& world, const std::string& name, std::vector<std::string> args) {
-  const std::filesystem::path out = world.home() / name;
-  args.insert(args.begin(), "report");
-  args.insert(args.end(), {"--out", out.string(), "--now", kNow});
-  const CliRun run = world.Run(args);
-  ASSERT_EQ(run.code, 0) << name << ": " << run.err;
-  const std::string got = ReportWorld::Slurp(out);
-  const std::filesystem::path golden = kGolden / name;
-  if (std::getenv("SP_UPDATE_GOLDEN") != nullptr) {
-    std::filesystem::create_directories(kGolden);
-    std::ofstream(golden, std::ios::binary) << got;
-    return;
-  }
-  ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
-  EXPECT_EQ(got, ReportWorld::Slurp(golden)) << name;
-}
+using test::ExpectGolden;
+const std::filesystem::path& kGolden = test::kReportGolden;
+constexpr const char* kNow = test::kReportNow;
 
 void Names(const ReportWorld& w, int event, int pair, const std::string& first, const std::string& second) {
   for (const auto& [player, name] : {std::pair{"1", first}, std::pair{"2", second}}) {

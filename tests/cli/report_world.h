@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,5 +60,28 @@ class ReportWorld {
  private:
   TempFolder tmp_;
 };
+
+// The golden report files, and the fixed clock their footers are printed at.
+inline const std::filesystem::path kReportGolden = std::filesystem::path(SP_TEST_DATA_DIR) / "reports";
+inline constexpr const char* kReportNow = "2026-12-13T14:22:33";
+
+// Runs `report ARGS... --out FILE --now ...` and compares FILE byte for byte
+// with the golden file of the same name (SP_UPDATE_GOLDEN rewrites it).
+inline void ExpectGolden(const ReportWorld& world, const std::string& name, std::vector<std::string> args) {
+  const std::filesystem::path out = world.home() / name;
+  args.insert(args.begin(), "report");
+  args.insert(args.end(), {"--out", out.string(), "--now", kReportNow});
+  const CliRun run = world.Run(args);
+  ASSERT_EQ(run.code, 0) << name << ": " << run.err;
+  const std::string got = ReportWorld::Slurp(out);
+  const std::filesystem::path golden = kReportGolden / name;
+  if (std::getenv("SP_UPDATE_GOLDEN") != nullptr) {
+    std::filesystem::create_directories(kReportGolden);
+    std::ofstream(golden, std::ios::binary) << got;
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
+  EXPECT_EQ(got, ReportWorld::Slurp(golden)) << name;
+}
 
 }  // namespace swisspairs::test

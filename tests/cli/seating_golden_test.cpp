@@ -19,24 +19,9 @@ namespace {
 using test::CliRun;
 using test::ReportWorld;
 
-const std::filesystem::path kGolden = std::filesystem::path(SP_TEST_DATA_DIR) / "reports";
-constexpr const char* kNow = "2026-12-13T14:22:33";
-
-void ExpectGolden(const ReportWorld& world, const std::string& name, std::vector<std::string> args) {
-  const std::filesystem::path out = world.home() / name;
-  args.insert(args.begin(), "report");
-  args.insert(args.end(), {"--out", out.string(), "--now", kNow});
-  const CliRun run = world.Run(args);
-  ASSERT_EQ(run.code, 0) << name << ": " << run.err;
-  const std::string got = ReportWorld::Slurp(out);
-  const std::filesystem::path golden = kGolden / name;
-  if (std::getenv("SP_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(golden, std::ios::binary) << got;
-    return;
-  }
-  ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
-  EXPECT_EQ(got, ReportWorld::Slurp(golden)) << name;
-}
+using test::ExpectGolden;
+const std::filesystem::path& kGolden = test::kReportGolden;
+constexpr const char* kNow = test::kReportNow;
 
 // The 3-table round robin with names and round 1 played: 6 beats 1, 5
 // beats 2, 4-3 drawn.
