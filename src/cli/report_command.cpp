@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char* kUsage =
     "report paginate FILE --lines L | report pdf FILE [--size S] [--landscape] | "
-    "report settings [--set-defaults a4|a3|fanfold]";
+    "report settings [--set-defaults a4|a3|fanfold] [--check-per-page auto|1..20] "
+    "[--assigns-per-page auto|1..60]";
 
 std::optional<int> ParseInt(std::string_view s) {
   int v = 0;
@@ -94,8 +95,18 @@ int Pdf(CliContext& ctx, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
+// An "Entries Per Page" choice: "auto" (list index 0) or 1..most.
+std::optional<int> ParsePerPage(std::string_view text, int most) {
+  if (text == "auto") return 0;
+  const auto n = ParseInt(text);
+  if (!n || *n < 0 || *n > most) return std::nullopt;
+  return n;
+}
+
 int Settings(CliContext& ctx, const std::vector<std::string>& args) {
   std::optional<DefaultSet> set;
+  std::optional<int> check_per_page;
+  std::optional<int> assigns_per_page;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--set-defaults" && i + 1 < args.size()) {
       const std::string& name = args[++i];
@@ -108,15 +119,24 @@ int Settings(CliContext& ctx, const std::vector<std::string>& args) {
       } else {
         return UsageError(ctx, kUsage);
       }
+    } else if (args[i] == "--check-per-page" && i + 1 < args.size()) {
+      check_per_page = ParsePerPage(args[++i], 20);
+      if (!check_per_page) return UsageError(ctx, kUsage);
+    } else if (args[i] == "--assigns-per-page" && i + 1 < args.size()) {
+      assigns_per_page = ParsePerPage(args[++i], 60);
+      if (!assigns_per_page) return UsageError(ctx, kUsage);
     } else {
       return UsageError(ctx, kUsage);
     }
   }
-  if (set) {
-    // As on the settings screen: what it shows, the set's button, Return.
+  if (set || check_per_page || assigns_per_page) {
+    // As on the settings screen: what it shows, the set's button, the
+    // "Entries Per Page" lists, Return.
     PrinterSettingsController screen(ctx.settings, ctx.prompter);
     screen.Load();
-    screen.SetDefaults(*set);
+    if (set) screen.SetDefaults(*set);
+    if (check_per_page) screen.edit().check_per_page = *check_per_page;
+    if (assigns_per_page) screen.edit().assigns_per_page = *assigns_per_page;
     if (!screen.Save()) return kExitRefused;
   }
   nlohmann::ordered_json kinds = nlohmann::ordered_json::array();

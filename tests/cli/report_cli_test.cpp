@@ -115,5 +115,43 @@ TEST(ReportCli, SettingsShowAndSetDefaults) {
   EXPECT_NE(r.out.find("Match: Courier New 14 Landscape"), std::string::npos) << r.out;
 }
 
+// "Entries Per Page" from the command line: the lists' values are taken and
+// kept for the next report, anything else is a usage error that changes
+// nothing.
+TEST(ReportCli, SettingsSetEntriesPerPage) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    int check, assigns;  // what the settings hold afterwards
+  };
+  const Case cases[] = {
+      // Saved as the screen's Return saves: the assignment groups missing
+      // until now are written as the screen showed them (the A4 set's 17).
+      {{"--check-per-page", "4"}, 0, 4, 17},
+      {{"--assigns-per-page", "60"}, 0, 4, 60},
+      {{"--check-per-page", "auto", "--assigns-per-page", "1"}, 0, 0, 1},
+      {{"--check-per-page", "20"}, 0, 20, 1},
+      {{"--check-per-page", "21"}, 2, 20, 1},
+      {{"--check-per-page", "-1"}, 2, 20, 1},
+      {{"--assigns-per-page", "61"}, 2, 20, 1},
+      {{"--assigns-per-page", "six"}, 2, 20, 1},
+      {{"--check-per-page"}, 2, 20, 1},
+      // A default set first, then the list's choice.
+      {{"--check-per-page", "3", "--set-defaults", "a3"}, 0, 3, 25},
+  };
+  test::TempFolder home;
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"report", "settings"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun set = RunCli(home.path(), args);
+    EXPECT_EQ(set.code, c.code) << c.args[0] << " " << set.err;
+    const CliRun shown = RunCli(home.path(), {"report", "settings", "--json"});
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    const auto j = nlohmann::json::parse(shown.out);
+    EXPECT_EQ(j["check_per_page"], c.check) << c.args[0];
+    EXPECT_EQ(j["assigns_per_page"], c.assigns) << c.args[0];
+  }
+}
+
 }  // namespace
 }  // namespace swisspairs
