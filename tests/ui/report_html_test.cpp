@@ -1,6 +1,8 @@
-// The golden HTML pages of the rank, match-score, history and opponents
-// reports load into a QTextDocument with their tables, headings and a
-// known row, and render with ink on the page.
+// The golden HTML pages of the reports (ranks, match scores, history,
+// opponents, travellers, frequencies, table scores, check slips, movement,
+// line-up, assignments and their scrolling page) load into a QTextDocument
+// with their tables, headings and a known row, and render with ink on the
+// page.
 
 #include <QImage>
 #include <QPainter>
@@ -30,6 +32,20 @@ int Tables(const QTextDocument& doc) {
     if (qobject_cast<QTextTable*>(frame) != nullptr) ++n;
   }
   return n;
+}
+
+QList<QTextTable*> TablesOf(const QTextDocument& doc) {
+  QList<QTextTable*> tables;
+  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+    if (auto* t = qobject_cast<QTextTable*>(frame)) tables << t;
+  }
+  return tables;
+}
+
+QString CellText(QTextTable* table, int row, int column) {
+  QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+  cursor.setPosition(table->cellAt(row, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return cursor.selectedText();
 }
 
 bool Inked(QTextDocument& doc) {
@@ -73,6 +89,15 @@ class ReportHtmlTest : public QObject {
                                            << "AKQJT98765432";
     QTest::newRow("frequencies") << "frequencies_rr.htm" << 1 << "Frequency Chart" << "Board 3";
     QTest::newRow("table scores") << "tablescores_rr.htm" << 1 << "Table Scores" << "TABLE 1";
+    // Check slips: each row of slips is a table of its own.
+    QTest::newRow("check slips") << "checkslips_rr.htm" << 3 << "CheckSlips"
+                                 << "MATCH 2 A TABLE 2 EW 3 JOSÉ NÚÑEZ & ZOË ÅNGSTRÖM";
+    QTest::newRow("movement") << "movement_rr.htm" << 1 << "Movement" << "9-10";
+    QTest::newRow("line-up") << "lineup_rr.htm" << 1 << "LineUp" << "A Section Round 2";
+    QTest::newRow("assignments") << "assigns_rr.htm" << 1 << "Assignments" << "José Núñez & Zoë Ångström";
+    // The scrolling page: the list inside a marquee, no title.
+    QTest::newRow("assignments marquee") << "assigns_rr_marquee.htm" << 1 << "ROUND 2 ASSIGNMENTS"
+                                         << "Ida Grey & Jo Stone";
   }
 
   void GoldenPagesLoadAndRender() {
@@ -84,15 +109,56 @@ class ReportHtmlTest : public QObject {
     doc.setHtml(ReadPage(file.toStdString()));
     QCOMPARE(Tables(doc), tables);
     const QString text = doc.toPlainText();
-    QVERIFY2(text.contains("Riverside BC Round Robin 13/12/2026"), qPrintable(text.left(200)));
+    // The scrolling page of the assignments is the only one without the
+    // event's title.
+    QCOMPARE(text.contains("Riverside BC Round Robin 13/12/2026"), !file.endsWith("_marquee.htm"));
     QVERIFY2(text.contains(heading), qPrintable(heading));
     QVERIFY2(text.contains(row), qPrintable(row));
     // Every report but the match scores and the board-level ones ends with
     // the footer.
     const bool footer = !file.startsWith("matchscores") && !file.startsWith("travellers") &&
-                        !file.startsWith("frequencies") && !file.startsWith("tablescores");
+                        !file.startsWith("frequencies") && !file.startsWith("tablescores") &&
+                        !file.startsWith("checkslips") && !file.startsWith("movement") &&
+                        !file.startsWith("lineup") && !file.startsWith("assigns");
     QCOMPARE(text.contains("(printed 14:22:33 13/12/2026 Tavolark SwissPairs"), footer);
     QVERIFY(Inked(doc));
+  }
+
+  // The seating reports' cells stay apart: the two slips of a row, a
+  // table's pairs and board set, the names, seat and opponent of a pair --
+  // on the scrolling page too, whose rows stand inside the marquee.
+  void SeatingCellsStandApart_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("left slip") << "checkslips_rr.htm" << 0 << 8 << 0 << 0
+                               << "MATCH 2 A TABLE 1 NS 6 IDA GREY & JO STONE";
+    QTest::newRow("right slip") << "checkslips_rr.htm" << 2 << 8 << 0 << 1
+                                << "MATCH 2 A TABLE 3 EW 4 ED BROWN & FLO GREEN";
+    // A slip line is one cell: its runs of blanks collapse, as in a browser.
+    QTest::newRow("slip scores") << "checkslips_rr.htm" << 1 << 8 << 6 << 1 << "SCR -110 110";
+    QTest::newRow("movement set") << "movement_rr.htm" << 0 << 7 << 6 << 2 << "9-10";
+    QTest::newRow("line-up names") << "lineup_rr.htm" << 0 << 6 << 4 << 4 << "José Núñez & Zoë Ångström";
+    QTest::newRow("assigned seat") << "assigns_rr.htm" << 0 << 10 << 6 << 4 << "EW A 2";
+    QTest::newRow("marquee opponent") << "assigns_rr_marquee.htm" << 0 << 9 << 8 << 5 << "v Pair 2";
+  }
+
+  void SeatingCellsStandApart() {
+    QFETCH(QString, file);
+    QFETCH(int, table);
+    QFETCH(int, rows);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QTextDocument doc;
+    doc.setHtml(ReadPage(file.toStdString()));
+    const QList<QTextTable*> tables = TablesOf(doc);
+    QVERIFY(table < tables.size());
+    QCOMPARE(tables[table]->rows(), rows);
+    QCOMPARE(CellText(tables[table], row, column), text);
   }
 
   // A data row's cells stay apart: the tied rank, the pair and the names.
