@@ -3,14 +3,19 @@
 // round 1 entered), loaded from its data folder, shown and run from the
 // screen's buttons.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -55,6 +60,74 @@ bool Cli(const test::TempFolder& tmp, const std::string& args) {
                               (home / "shared").string() + "' HOME='" + home.string() + "' '" SP_CLI_PATH "' --data '" +
                               (home / "data").string() + "' " + args + " > /dev/null";
   return std::system(command.c_str()) == 0;
+}
+
+// Makes event 1 in the folder's data from a description; true when made.
+bool MakeEvent(const test::TempFolder& tmp, const std::string& description) {
+  std::filesystem::create_directories(tmp.path() / "data");
+  std::filesystem::create_directories(tmp.path() / "shared");
+  std::ofstream(tmp.path() / "event.json") << description;
+  return Cli(tmp, "--yes event create '" + (tmp.path() / "event.json").string() + "'");
+}
+
+// Everything a report screen over event 1 of the folder's data needs, made
+// in order and kept alive together.
+struct LoadedScreen {
+  explicit LoadedScreen(const test::TempFolder& tmp, ReportOutput* output)
+      : settings(tmp.path() / "config"),
+        store(EventStore::ForDataFolder(tmp.path() / "data", prompter, settings)),
+        players(DataPaths{tmp.path() / "data"}.DefaultMembersFile()),
+        decoder(players, prompter, NameOptions{}) {
+    loaded = store.LoadNewEvent(ev, 1);
+    names = CombineNames(ev, decoder);
+    info = std::make_unique<EventReportInfo>(ev, &names);
+    runner = std::make_unique<EventReportRunner>(ev, names, prompter);
+    screen = std::make_unique<ui::ReportScreen>(*info, *runner, prompter, settings, DataPaths{tmp.path() / "data"},
+                                                &memory, output, [] { return LocalTime{2026, 12, 13, 14, 22, 33}; });
+  }
+  ScriptedPrompter prompter;
+  SettingsStore settings;
+  EventStore store;
+  LoadedEvent ev;
+  bool loaded = false;
+  PlayerStore players;
+  NameDecoder decoder;
+  NameTables names;
+  std::unique_ptr<EventReportInfo> info;
+  std::unique_ptr<EventReportRunner> runner;
+  ReportScreenMemory memory;
+  std::unique_ptr<ui::ReportScreen> screen;
+};
+
+// The text of each page of a PDF, as pdftotext ends every page with a form
+// feed; empty when poppler cannot read it.
+std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf) {
+  const auto out = pdf.parent_path() / "pages.txt";
+  if (std::system(("pdftotext -layout '" + pdf.string() + "' '" + out.string() + "'").c_str()) != 0) return {};
+  const std::string text = Slurp(out);
+  std::vector<std::string> pages;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find('\f', from)) != std::string::npos; from = at + 1) {
+    pages.push_back(text.substr(from, at - from));
+  }
+  return pages;
+}
+
+// The tables named by the NS slips' headers on each page.
+std::vector<std::vector<int>> SlipTables(const std::vector<std::string>& pages) {
+  std::vector<std::vector<int>> tables;
+  const std::string header = "MATCH 1 A TABLE ";
+  for (const std::string& page : pages) {
+    tables.emplace_back();
+    for (std::size_t at = page.find(header); at != std::string::npos; at = page.find(header, at + 1)) {
+      const std::size_t number = at + header.size();
+      const std::size_t end = page.find(' ', number);
+      if (end != std::string::npos && page.compare(end, 3, " NS") == 0) {
+        tables.back().push_back(std::atoi(page.c_str() + number));
+      }
+    }
+  }
+  return tables;
 }
 
 }  // namespace
@@ -175,6 +248,155 @@ class ReportScreenEventTest : public QObject {
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     screen.grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "report_screen_event.png").string()));
+  }
+
+  // Check slips (the pair list and the boxes), the line-up with its draw
+  // slips, the assignments and the movement of round 1 of a round robin:
+  // displayed, then previewed as text for printing.  "Scroll Report" stays
+  // off for every report this program added to the list.
+  void SeatingReportsAreDisplayedAndPreviewed() {
+    test::TempFolder tmp;
+    QVERIFY(MakeEvent(tmp, R"({"club_name": "Riverside BC", "event_name": "Round Robin",
+      "date": "13/12/2026", "country": "England", "event_code": 0, "scoring_method": 0,
+      "convert_to_vps": true, "boards_per_round": 2, "round_robin": true,
+      "sessions": [ { "rounds": 5, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })"));
+    QVERIFY(Cli(tmp, "names set 1 --pair 3 --player 1 'Ida Grey'"));
+    QVERIFY(Cli(tmp, "names set 1 --pair 3 --player 2 'Jo Stone'"));
+    for (const char* table : {"--table 1 --omit-vul-check -- 420 140", "--table 2 --omit-vul-check -- -100 -620",
+                              "--table 3 --omit-vul-check -- 110 -110"}) {
+      QVERIFY(Cli(tmp, std::string("--yes scores enter 1 --round 1 ") + table));
+    }
+    RecordingOutput output;
+    LoadedScreen l(tmp, &output);
+    QVERIFY(l.loaded);
+    ui::ReportScreen& screen = *l.screen;
+    const auto reports = tmp.path() / "data" / "Reports";
+
+    for (int row : {2, 3, 4, 5, 6, 7, 8}) {
+      screen.report_list()->setCurrentRow(row);
+      QCOMPARE(screen.report_list()->currentRow(), row);
+      QVERIFY2(!screen.button("Scroll Report")->isEnabled(), qPrintable(QString::number(row)));
+    }
+
+    struct Case {
+      const char* name;
+      int row;
+      std::vector<std::string> ticked;
+      int pair;  // "CheckSlips Pair" index, 0 = "All"
+      const char* file;
+      std::vector<std::string> holds, lacks;
+    };
+    const Case cases[] = {
+        // A round robin has every round seated: round 1's slips are laid
+        // out by round 2's seating.
+        {"check slips", 2, {}, 0, "CheckSlips1.txt", {"MATCH 2 A TABLE 1 NS", "SCR   420   140"}, {" Contract"}},
+        {"expanded", 2, {"CheckSlips / Expanded"}, 0, "CheckSlips1.txt", {"Board Contract Dec Lead"}, {"SCR "}},
+        {"one pair", 2, {}, 3, "CheckSlips1.txt", {"IDA GREY & JO STONE"}, {"MATCH 2 A TABLE 1"}},
+        {"no leader", 2, {"CheckSlips /  exc Leader Info"}, 0, "CheckSlips1.txt", {"CURRENT VPs"}, {"RANK"}},
+        {"line-up", 6, {}, 0, "LineUp1.txt", {"A Section Round 1", "Ida Grey & Jo Stone"}, {"start at TABLE"}},
+        {"draw slips", 6, {"Draw Slips"}, 0, "LineUp1.txt", {"start at TABLE 2NS"}, {"A Section Round"}},
+        {"assignments", 7, {}, 0, "Assigns1.txt", {"ROUND 1 ASSIGNMENTS", "Ida Grey & Jo Stone"}, {}},
+        {"assignments condensed", 7, {"Assignments / Condensed"}, 0, "Assigns1.txt", {"IDA GREY"}, {"Jo Stone"}},
+        {"movement", 8, {}, 0, "MoveCards1.txt", {"Table 1", "9-10"}, {}},
+    };
+    for (const Case& c : cases) {
+      screen.report_list()->setCurrentRow(c.row);
+      screen.round_list()->setCurrentIndex(1);
+      screen.print_to()->setCurrentIndex(0);
+      for (const std::string& caption : screen.controller().VisibleBoxes()) {
+        if (QCheckBox* box = screen.option(caption)) {
+          const bool tick = std::find(c.ticked.begin(), c.ticked.end(), caption) != c.ticked.end() ||
+                            caption == "CheckSlips / Collated (for Guillorine)";
+          box->setChecked(tick);
+        }
+      }
+      if (c.row == 2) {
+        QVERIFY(!screen.pair_list()->isHidden());
+        QCOMPARE(screen.pair_list()->itemText(3), QStringLiteral("3  Ida Grey & Jo Stone"));
+        screen.pair_list()->setCurrentIndex(c.pair);
+      }
+      screen.button("Display On Screen")->click();
+      QVERIFY2(output.calls.back() == std::string("viewer ") + c.file, c.name);
+      const std::string shown = Slurp(reports / c.file);
+      for (const std::string& text : c.holds) QVERIFY2(shown.find(text) != std::string::npos, c.name);
+      for (const std::string& text : c.lacks) QVERIFY2(shown.find(text) == std::string::npos, c.name);
+      QVERIFY2(shown.find(std::string(80, '.')) == std::string::npos, c.name);  // on screen: no page marks
+      QVERIFY2(!screen.button("Scroll Report")->isEnabled(), c.name);
+
+      screen.button("Printer Preview")->click();
+      QVERIFY2(output.calls.back() == std::string("preview ") + c.file, c.name);
+      QVERIFY2(Slurp(reports / c.file).find(c.holds.front()) != std::string::npos, c.name);
+      QVERIFY2(!screen.button("Scroll Report")->isEnabled(), c.name);
+      QVERIFY2(screen.button("Display On Screen")->isEnabled(), c.name);
+    }
+    QVERIFY2(l.prompter.entries().empty(), l.prompter.LastText().c_str());
+
+    // Collated slips need a page size from the printer settings.
+    l.settings.Save("SP", "Printer", "CheckPerPage", "0");
+    screen.report_list()->setCurrentRow(2);
+    screen.pair_list()->setCurrentIndex(0);
+    screen.option("CheckSlips / Collated (for Guillorine)")->setChecked(true);
+    const std::size_t calls = output.calls.size();
+    screen.button("Printer Preview")->click();
+    QCOMPARE(l.prompter.LastText(),
+             std::string("Please specify CheckSlips per page (Printer Settings) for collated output!"));
+    QCOMPARE(output.calls.size(), calls);
+  }
+
+  // Ten tables collated at 4 a page and sent to the desktop printer (an A4
+  // PDF when none is installed): one sheet per collated page, the strips
+  // in the order that stacks back to table order.  The screen and its
+  // check-slip preview are grabbed at two window sizes on the way.
+  void CollatedCheckSlipsPrintOneSheetPerPage() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed");
+    test::TempFolder tmp;
+    QVERIFY(MakeEvent(tmp, R"({"club_name": "Riverside BC", "event_name": "Ten Tables",
+      "date": "13/12/2026", "country": "England", "event_code": 0, "scoring_method": 0,
+      "convert_to_vps": true, "boards_per_round": 2, "round_robin": false,
+      "sessions": [ { "rounds": 4, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 10 } ] })"));
+    QVERIFY(Cli(tmp, "--yes draw 1"));
+    LoadedScreen l(tmp, nullptr);
+    QVERIFY(l.loaded);
+    l.settings.Save("SP", "Printer", "CheckPerPage", "4");
+    ui::ReportScreen& screen = *l.screen;
+    screen.report_list()->setCurrentRow(2);
+    screen.round_list()->setCurrentIndex(1);
+    QVERIFY(screen.option("CheckSlips / Collated (for Guillorine)")->isChecked());
+
+    screen.button("Send to Printer")->click();
+    QVERIFY2(l.prompter.entries().empty(), l.prompter.LastText().c_str());
+    const auto pdf = tmp.path() / "data" / "Reports" / "CheckSlips1.pdf";
+    QVERIFY(std::filesystem::exists(pdf));
+    QCOMPARE(screen.last_outcome().pages, 3);
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+      const std::vector<std::vector<int>> want = {{1, 4, 7, 9}, {2, 5, 8, 10}, {3, 6}};
+      QCOMPARE(SlipTables(PdfPageTexts(pdf)), want);
+    }
+
+    const auto shots = std::filesystem::temp_directory_path();
+    for (const QSize size : {QSize(1280, 900), QSize(1024, 768)}) {
+      const std::string tag = std::to_string(size.width());
+      screen.resize(size);
+      screen.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&screen));
+      screen.grab().save(QString::fromStdString((shots / ("report_screen_checkslips_" + tag + ".png")).string()));
+      QString title;
+      QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w)) {
+            title = preview->windowTitle();
+            preview->resize(size);
+            QTest::qWait(200);
+            preview->grab().save(
+                QString::fromStdString((shots / ("checkslips_preview_" + tag + ".png")).string()));
+            preview->reject();
+          }
+        }
+      });
+      screen.button("Printer Preview")->click();
+      QCOMPARE(title, QStringLiteral("Printer Preview (Dotted Lines = User Page Breaks) - CheckSlips1.txt"));
+    }
+    QVERIFY(!screen.button("Scroll Report")->isEnabled());
   }
 };
 
