@@ -124,6 +124,29 @@ class ReportHtmlTest : public QObject {
     QVERIFY(Inked(doc));
   }
 
+  // Every HTML page among the golden files, those added later included:
+  // it is a whole page, it loads with at least one table holding text, and
+  // it renders with ink.
+  void EveryGoldenPageLoads() {
+    const std::filesystem::path folder = std::filesystem::path(SP_TEST_DATA_DIR) / "reports";
+    int pages = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.path().extension() != ".htm") continue;
+      ++pages;
+      const QString html = ReadPage(name);
+      QVERIFY2(html.startsWith("<!DOCTYPE HTML PUBLIC"), name.c_str());
+      QVERIFY2(html.trimmed().endsWith("</BODY></HTML>"), name.c_str());
+      QTextDocument doc;
+      doc.setHtml(html);
+      const QList<QTextTable*> tables = TablesOf(doc);
+      QVERIFY2(!tables.isEmpty(), name.c_str());
+      QVERIFY2(!doc.toPlainText().trimmed().isEmpty(), name.c_str());
+      QVERIFY2(Inked(doc), name.c_str());
+    }
+    QVERIFY(pages >= 13);
+  }
+
   // The seating reports' cells stay apart: the two slips of a row, a
   // table's pairs and board set, the names, seat and opponent of a pair --
   // on the scrolling page too, whose rows stand inside the marquee.
