@@ -210,7 +210,8 @@ class SlipPrinter {
     int s = -1;
     std::int16_t code = ScoreCode::kNotEntered;
     bool scored = false;
-    bool switched = false;
+    bool held_ns = true;    // the cards the pair held on the board
+    bool switched = false;  // held the other direction's cards
     const ContractEntry* contract = nullptr;
     const BoardEntry* entry = nullptr;
   };
@@ -240,7 +241,8 @@ class SlipPrinter {
       v.contract = &sec.contracts->At(board, v.table);
       v.code = v.contract->ScoreCode;
       v.scored = (v.entry->NSPair != 0 || v.entry->EWPair != 0) && CheckSlipScored(v.code);
-      v.switched = seat.ns ? v.entry->NSPair != pair : v.entry->EWPair != pair;
+      v.held_ns = v.entry->NSPair == pair ? true : v.entry->EWPair == pair ? false : seat.ns;
+      v.switched = v.held_ns != seat.ns;
       out.push_back(v);
     }
     return out;
@@ -353,8 +355,8 @@ class SlipPrinter {
           } else {
             line += std::string(6, ' ');
           }
-          line += RightAfterBlank(FormatDecimals(Value(v, true), 2), 8) + (seat.ns && v.switched ? "A" : "");
-          line += RightAfterBlank(FormatDecimals(Value(v, false), 2), 8) + (!seat.ns && v.switched ? "A" : "");
+          line += RightAfterBlank(FormatDecimals(Value(v, true), 2), 8) + (v.switched ? "A" : "");
+          line += RightAfterBlank(FormatDecimals(Value(v, false), 2), 8) + (v.switched ? "A" : "");
         } else {
           line += std::string(18, ' ');
           const auto [plus, minus] = CheckSlipCells(v.code);
@@ -371,13 +373,18 @@ class SlipPrinter {
       }
       const int top = mt.match_top(r_, pair);
       if (pairs_method && top > 0) {
-        auto pct = [&](float v) { return FormatDecimals(v * 100.0f / static_cast<float>(top), 2) + "%"; };
+        auto pct = [](float v, int of) {
+          return of > 0 ? FormatDecimals(v * 100.0f / static_cast<float>(of), 2) + "%" : std::string("--");
+        };
         if (at_tri1 && shared) {
-          total += "," + pct(mt.half_score1(r_, pair)) + "/" + pct(mt.half_score2(r_, pair));
+          // Each half is a share of its own half-match's top, the one its
+          // opponent there has.
+          total += "," + pct(mt.half_score1(r_, pair), mt.match_top(r_, seat.opponent)) + "/" +
+                   pct(mt.half_score2(r_, pair), mt.match_top(r_, seat.second_opponent));
         } else {
           const float ms = at_tri1 ? mt.half_score1(r_, pair) : at_tri2 ? mt.half_score2(r_, pair)
                                                                          : mt.match_score(r_, pair);
-          total += "," + pct(ms);
+          total += "," + pct(ms, top);
         }
       }
       total += " " + ExpandedUnit(master_) + " ";
@@ -401,13 +408,15 @@ class SlipPrinter {
       val = method == 2 ? "IMP" : method >= 3 ? "XMP" : "MPs";
       for (const BoardView& v : boards) {
         brd += AlignRight(std::to_string(v.board), 6);
-        scr += v.scored ? AlignRight(" " + PairViewScore(v.code, seat.ns), 6) : "    --";
+        // The pair's own score and value: by the cards it held, so a board
+        // played the other way round still adds up to its total.
+        scr += v.scored ? AlignRight(" " + PairViewScore(v.code, v.held_ns), 6) : "    --";
         if (method == 2) {
           const Datums d = master_.InSections ? boards_.scores->SectionDatum(v.s, v.board)
                                               : boards_.scores->BoardDatum(v.board);
           dat += RightAfterBlank(std::to_string(d.ns), 6);
         }
-        val += v.scored ? AlignRight(FormatDecimals(Value(v, seat.ns), 2), 6) : "    --";
+        val += v.scored ? AlignRight(FormatDecimals(Value(v, v.held_ns), 2), 6) : "    --";
       }
       lines.push_back(brd + "  TOTAL" + CompactUnit(master_));
       lines.push_back(scr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include <string>
 #include <vector>
@@ -176,6 +177,144 @@ TEST(ReportCheckSlips, LaidOutByTheNextRoundAndDamagedCodesNotEntered) {
   // Board 2 at table 1 holds a damaged code: not entered on both slips.
   EXPECT_NE(text.find("SCR   100    --"), std::string::npos) << text;
   EXPECT_NE(text.find("SCR  -100    --"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace swisspairs
+
+namespace swisspairs {
+namespace {
+
+class QuietPrompter : public Prompter {
+ public:
+  void Message(std::string_view, Icon) override {}
+  Answer Ask(std::string_view, Buttons, Answer default_answer, Icon) override { return default_answer; }
+};
+
+// One section of 3 tables and 7-board rounds, round 1 only: 1 v 2 at
+// table 1 on every board; a triple at tables 2 and 3, where pair 3 meets 4
+// on boards 1-3 and 5 on boards 5-7.  On board 2 pairs 3 and 4 sat the
+// other way round (pair 4 held the NS cards and scored 420).
+struct TripleRound {
+  TripleRound() {
+    ev.current_event_number = 4;
+    EventRecords& r = ev.records[4];
+    EventRecord& rec = r.event;
+    rec.EventNumber = 4;
+    rec.EventKind = kKindSection;
+    rec.SectionName = "A";
+    rec.Pairs = 5;
+    rec.Tables = 3;
+    rec.FirstTable = rec.FirstRound = 1;
+    rec.LastRound = rec.Rounds = 2;
+    rec.LastAssignedRound = 1;
+    rec.LowBoard = 1;
+    rec.BoardsPerRound = 7;
+    rec.Boards = 14;
+    rec.ConvertToVPs = true;
+    rec.DrawTiming = 1;
+    for (auto& c : r.contract.entries) c.ScoreCode = 1;
+    SetMovement(rec, 1, 1, {1, 2, 1});
+    SetMovement(rec, 1, 2, {3, 4, 1});
+    SetMovement(rec, 1, 3, {3, 5, 1});
+    rec.TripleTable1[0] = 2;
+    rec.TripleTable2[0] = 3;
+    auto play = [&](int board, int table, std::int16_t ns, std::int16_t ew, std::int16_t code) {
+      r.board.At(board, table) = {ns, ew, 0};
+      r.contract.At(board, table).ScoreCode = code;
+    };
+    for (int b = 1; b <= 7; ++b) play(b, 1, 1, 2, 100);
+    play(1, 2, 3, 4, 420);
+    play(2, 2, 4, 3, 420);
+    play(3, 2, 3, 4, -100);
+    play(5, 3, 3, 5, -200);
+    play(6, 3, 3, 5, 420);
+    play(7, 3, 3, 5, 420);
+  }
+  // Every slip alone (one per row), each as its lines.
+  std::map<int, std::vector<std::string>> Slips(bool expanded) {
+    ReportContext ctx{ev, names, prompter, {}};
+    Ranking ranking(prompter);
+    SeatTable seats;
+    CheckSlipsOptions o;
+    o.round = 1;
+    o.one_per_row = true;
+    o.expanded = expanded;
+    ReportWriter w(1);
+    EXPECT_TRUE(ReportCheckSlips(ctx, w, o, ranking, seats));
+    std::map<int, std::vector<std::string>> slips;
+    int pair = 0;
+    for (const std::string& line : w.lines()) {
+      if (line.starts_with("MATCH ")) pair = std::stoi(line.substr(line.find(" NS ") != std::string::npos
+                                                                       ? line.find(" NS ") + 4
+                                                                       : line.find(" EW ") + 4));
+      if (pair != 0 && !line.empty()) slips[pair].push_back(line);
+    }
+    return slips;
+  }
+  LoadedEvent ev;
+  NameTables names;
+  QuietPrompter prompter;
+};
+
+std::string LineStarting(const std::vector<std::string>& lines, const std::string& start) {
+  for (const std::string& l : lines) {
+    if (l.starts_with(start)) return l;
+  }
+  return "";
+}
+
+std::string LineHolding(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& l : lines) {
+    if (l.find(part) != std::string::npos) return l;
+  }
+  return "";
+}
+
+// Each pair's figures are its own: on a board it played the other way
+// round it sees its own score and value, so the board values add up to the
+// total; the shared pair's halves are each a share of that half's top.
+TEST(ReportCheckSlips, TripleHalvesAndSwitchedBoardsFromEachPairsSide) {
+  TripleRound f;
+  struct Case {
+    int pair;
+    const char* scr;
+    const char* mps;
+    const char* total;  // start of the expanded total line, centred
+  };
+  const Case cases[] = {
+      {1, "SCR   100   100   100   100   100   100   100", "MPs  0.50  0.50  3.50  2.00  3.50  0.50  0.50   11.0",
+       "Total 11.0,39.29% VPs "},
+      {2, "SCR  -100  -100  -100  -100  -100  -100  -100", "MPs  3.50  3.50  0.50  2.00  0.50  3.50  3.50   17.0",
+       "Total 17.0,60.71% VPs "},
+      // The middle board 4 is read at the first triple table, where nobody
+      // played it.
+      {3, "SCR   420  -420  -100    --  -200   420   420", "MPs  3.50  0.50  0.50    --  0.50  3.50  3.50 4.5/7.5",
+       "Total 4.5/7.5,37.50%/62.50% VPs "},
+      {4, "SCR  -420   420   100    --    --    --    --", "MPs  0.50  3.50  3.50    --    --    --    --    7.5",
+       "Total 7.5,62.50% VPs "},
+      {5, "SCR    --    --    --    --   200  -420  -420", "MPs    --    --    --    --  3.50  0.50  0.50    4.5",
+       "Total 4.5,37.50% VPs "},
+  };
+  auto compact = f.Slips(false);
+  auto expanded = f.Slips(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pair);
+    EXPECT_EQ(LineStarting(compact[c.pair], "SCR"), c.scr);
+    EXPECT_TRUE(LineStarting(compact[c.pair], "MPs").starts_with(c.mps)) << LineStarting(compact[c.pair], "MPs");
+    const std::string total = LineHolding(expanded[c.pair], "Total ");
+    const std::size_t at = total.find("Total");
+    ASSERT_NE(at, std::string::npos) << total;
+    EXPECT_TRUE(total.substr(at).starts_with(c.total)) << total;
+  }
+  // Board 2 was played the other way round by pairs 3 and 4: both board
+  // values carry "A" on both their slips.
+  for (int pair : {3, 4}) {
+    const std::string board2 = LineStarting(expanded[pair], "  2 ");
+    EXPECT_TRUE(board2.ends_with("    3.50A    0.50A")) << pair << ": " << board2;
+  }
+  const std::string unswitched = LineStarting(expanded[1], "  2 ");
+  EXPECT_EQ(std::count(unswitched.begin(), unswitched.end(), 'A'), 0) << unswitched;
 }
 
 }  // namespace
