@@ -1079,7 +1079,8 @@ class TableScorePrinter {
     std::string h = "TABLE " + AlignLeft(std::to_string(t), 3) + "NS-MPs" + " " + AlignLeft(FormatDecimals(ms, 1), 6);
     const auto a = table_adjust.find(t);
     if (a != table_adjust.end() && (a->second.first != 0 || a->second.second != 0)) {
-      h += " Adj " + AlignLeft(FormatShortest(a->second.first) + "/" + FormatShortest(a->second.second), 13);
+      // The whole " Adj n/e" in 13, near the 14 blanks of a table without one.
+      h += AlignLeft(" Adj " + FormatShortest(a->second.first) + "/" + FormatShortest(a->second.second), 13);
     } else {
       h += std::string(14, ' ');
     }
