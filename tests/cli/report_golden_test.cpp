@@ -25,6 +25,7 @@ namespace {
 using test::CliRun;
 using test::ReportWorld;
 
+using test::EditEvent;
 using test::ExpectGolden;
 const std::filesystem::path& kGolden = test::kReportGolden;
 constexpr const char* kNow = test::kReportNow;
@@ -100,17 +101,6 @@ TEST_F(RoundRobinGolden, HistoryAndOpponents) {
   ExpectGolden(world_, "properties_rr.csv", {"properties", "1", "--format", "csv"});
 }
 
-// Changes event n's records as an imported event may hold them (the
-// command line cannot enter contracts, leads or a deal file).
-void EditEvent(const ReportWorld& w, int n, const std::function<void(LoadedEvent&)>& edit) {
-  SettingsStore settings(w.home() / "edit-config");
-  ScriptedPrompter prompter;
-  EventStore store = EventStore::ForDataFolder(w.data(), prompter, settings);
-  LoadedEvent ev;
-  ASSERT_TRUE(store.LoadEvent(ev, n)) << prompter.LastText();
-  edit(ev);
-  ASSERT_TRUE(store.BackupEvent(ev, n)) << prompter.LastText();
-}
 
 // Round 2's contracts: spades declared by both sides on board 3.
 void RoundTwoContracts(LoadedEvent& ev) {

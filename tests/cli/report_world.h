@@ -7,10 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "common/prompter.h"
+#include "common/settings_store.h"
+#include "store/event_store.h"
 #include "support/cli_run.h"
 #include "support/temp_folder.h"
 
@@ -60,6 +64,19 @@ class ReportWorld {
  private:
   TempFolder tmp_;
 };
+
+// Changes event n's records as an imported event may hold them (the
+// command line cannot enter leads on their own, damaged codes or a deal
+// file).
+inline void EditEvent(const ReportWorld& w, int n, const std::function<void(LoadedEvent&)>& edit) {
+  SettingsStore settings(w.home() / "edit-config");
+  ScriptedPrompter prompter;
+  EventStore store = EventStore::ForDataFolder(w.data(), prompter, settings);
+  LoadedEvent ev;
+  ASSERT_TRUE(store.LoadEvent(ev, n)) << prompter.LastText();
+  edit(ev);
+  ASSERT_TRUE(store.BackupEvent(ev, n)) << prompter.LastText();
+}
 
 // The golden report files, and the fixed clock their footers are printed at.
 inline const std::filesystem::path kReportGolden = std::filesystem::path(SP_TEST_DATA_DIR) / "reports";
