@@ -1,7 +1,8 @@
 // Report speed on the scoring benchmark's 72-section event (6 tables, 8
 // rounds of 7 boards, every board entered): the rank report with every
 // column, the match scores of all rounds for printing, the history at round
-// 8 and "Find Player" matching every pair.
+// 8, "Find Player" matching every pair, and the travellers, frequency charts
+// and table scores (the travellers also as a PDF).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,8 @@
 #include "ranking/ranking.h"
 #include "reports/history_report.h"
 #include "reports/match_score_report.h"
+#include "reports/paginate.h"
+#include "reports/pdf_writer.h"
 #include "reports/rank_report.h"
 #include "reports/report_writer.h"
 #include "reports/seat_table.h"
@@ -109,6 +112,29 @@ void TravellersAllRounds(benchmark::State& state) {
 }
 // 1: text for printing (page marks); 2: HTML.
 BENCHMARK(TravellersAllRounds)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The "PDF File" path of the report screen and `report travellers --format
+// pdf`: the text for printing, saved, paginated at 60 lines and written as
+// a PDF in the default "Courier New" 10, portrait.
+void TravellersAllRoundsPdf(benchmark::State& state) {
+  Field f;
+  ReportContext ctx{f.ev, f.names, f.prompter, {}};
+  TravellerOptions o;
+  o.line_print = true;
+  const auto dir = std::filesystem::temp_directory_path() / "sp-report-bench";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "TravellersRAll-1.txt";
+  int pages = 0;
+  for (auto _ : state) {
+    ReportWriter w(1);
+    ReportTravellers(ctx, w, o);
+    w.Save(file);
+    FilePaginate(file, 60);
+    pages = TextFileToPdf(file, {10, false, 60}).pages;
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(TravellersAllRoundsPdf)->Unit(benchmark::kMillisecond);
 
 void FrequencyChartsSession1(benchmark::State& state) {
   Field f;
