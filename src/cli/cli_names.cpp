@@ -1,5 +1,6 @@
 #include "cli/cli_names.h"
 
+#include "cli/cli_store.h"
 #include "common/data_folder.h"
 #include "players/member_list.h"
 #include "store/data_files.h"
@@ -13,6 +14,9 @@ std::filesystem::path CliMemberList(const CliContext& ctx, const std::string& nb
 
 CliNameDecoder::CliNameDecoder(CliContext& ctx)
     : PlayerNameSources(ReadDataFiles(ctx.settings, DataPaths{ctx.data_folder}).members, ctx.settings,
-                        ctx.data_folder, ctx.prompter, PlayerNameLookup(ctx.settings)) {}
+                        ctx.data_folder, ctx.prompter, PlayerNameLookup(ctx.settings)) {
+  // Names decoded with adding on put new players into the player file.
+  ShareWithRunningProgram(ctx, players);
+}
 
 }  // namespace swisspairs::cli

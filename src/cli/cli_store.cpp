@@ -29,15 +29,20 @@ bool TryLock(CliContext& ctx, bool writing) {
 
 bool LockForWriting(CliContext& ctx) {
   if (TryLock(ctx, true)) return true;
-  ctx.err << "swisspairs is already running on this PC - this command changes the data files "
-             "and cannot run beside it\n";
+  ctx.err << kSecondCopyRefusal << '\n';
   return false;
 }
 
-EventStore OpenEventStore(CliContext& ctx) {
-  EventStore store = EventStore::ForDataFolder(ctx.data_folder, ctx.prompter, ctx.settings);
-  store.set_complete_saves(TryLock(ctx, false));
+EventStore OpenEventStore(CliContext& ctx) { return OpenEventStore(ctx, ctx.prompter); }
+
+EventStore OpenEventStore(CliContext& ctx, Prompter& prompter) {
+  EventStore store = EventStore::ForDataFolder(ctx.data_folder, prompter, ctx.settings);
+  if (!TryLock(ctx, false)) store.RefuseWrites(kSecondCopyRefusal);
   return store;
+}
+
+void ShareWithRunningProgram(CliContext& ctx, PlayerStore& store) {
+  if (!TryLock(ctx, false)) store.RefuseWrites(kSecondCopyRefusal);
 }
 
 std::optional<int> ParseEventNumber(const std::string& text) {

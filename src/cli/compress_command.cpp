@@ -38,7 +38,7 @@ int RunCompress(CliContext& ctx) {
   }
   if (!LockForWriting(ctx)) return kExitRefused;
   CompressPrompter prompter(ctx.prompter, backup);
-  EventStore store = EventStore::ForDataFolder(ctx.data_folder, prompter, ctx.settings);
+  EventStore store = OpenEventStore(ctx, prompter);
   bool done = store.CompressEventData();
   if (ctx.json) ctx.out << nlohmann::json{{"compressed", done}}.dump() << '\n';
   return done ? kExitOk : kExitRefused;

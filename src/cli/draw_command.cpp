@@ -191,6 +191,7 @@ int RunDrawOrPreview(CliContext& ctx, bool preview) {
     }
     return UsageError(ctx, kDrawUsage);
   }
+  if (!preview && !LockForWriting(ctx)) return kExitRefused;
   EventRun run(ctx);
   if (!run.Load(ctx, a.event)) return kExitRefused;
   if (run.store.MultiPart(a.event)) {
@@ -413,6 +414,7 @@ int RunAssign(CliContext& ctx) {
     }
   }
   if (!round) return UsageError(ctx, usage);
+  if (!LockForWriting(ctx)) return kExitRefused;
   EventRun run(ctx);
   if (!run.Load(ctx, *number)) return kExitRefused;
   if (!RoundOfEvent(ctx, run.ev, *round)) return kExitRefused;
@@ -483,6 +485,8 @@ int RunMissing(CliContext& ctx) {
       return UsageError(ctx, usage);
     }
   }
+  // A list that changes is saved; without --add or --remove it is only shown.
+  if (!(add.empty() && remove.empty()) && !LockForWriting(ctx)) return kExitRefused;
   EventRun run(ctx);
   if (!run.Load(ctx, *number)) return kExitRefused;
   std::vector<int> missing = MissingPairs(run.ev);
@@ -531,6 +535,8 @@ int RunSitters(CliContext& ctx) {
       return UsageError(ctx, usage);
     }
   }
+  // A list that changes is saved; without --add or --remove it is only shown.
+  if (!(add.empty() && remove.empty()) && !LockForWriting(ctx)) return kExitRefused;
   EventRun run(ctx);
   if (!run.Load(ctx, *number)) return kExitRefused;
   std::vector<Sitter> sitters = StoredSitterList(run.ev);

@@ -86,6 +86,8 @@ int Options(CliContext& ctx, const CalcArgs& a) {
 
 int Decode(CliContext& ctx, const CalcArgs& a) {
   if (a.positional.size() != 1) return UsageError(ctx, kUsage);
+  // --add puts a member-list player into the player database.
+  if (a.Has("--add") && !LockForWriting(ctx)) return kExitRefused;
   NamesRun run(ctx);
   const std::string& text = a.positional[0];
   Json out;
@@ -277,6 +279,7 @@ int Set(CliContext& ctx, const CalcArgs& a) {
       texts.size() != (player_flag ? 1u : 2u)) {
     return UsageError(ctx, kUsage);
   }
+  if (!LockForWriting(ctx)) return kExitRefused;
   NamesRun run(ctx);
   int n = 0;
   if (!OpenSection(ctx, run, a, &n)) return kExitRefused;
@@ -301,6 +304,7 @@ int Set(CliContext& ctx, const CalcArgs& a) {
 int Button(CliContext& ctx, const CalcArgs& a, const std::string& sub) {
   std::size_t want = sub == "import" ? 2 : 1;
   if (a.positional.size() != want) return UsageError(ctx, kUsage);
+  if (!LockForWriting(ctx)) return kExitRefused;
   NamesRun run(ctx);
   int n = 0;
   if (!OpenSection(ctx, run, a, &n)) return kExitRefused;

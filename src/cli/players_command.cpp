@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/calc_args.h"
+#include "cli/cli_store.h"
 #include "cli/commands.h"
 #include "common/error_report.h"
 #include "common/text_case.h"
@@ -344,7 +345,11 @@ int RunPlayers(CliContext& ctx) {
   auto a = ParseCalcArgs(rest, values, switches, error);
   if (!a) return UsageError(ctx, kUsage + std::string("   (") + error + ")");
   if (a->Has("--json")) ctx.json = true;
+  if ((sub == "add" || sub == "update" || sub == "delete") && !LockForWriting(ctx)) {
+    return kExitRefused;
+  }
   PlayerStore store(PlayerFile(ctx));
+  ShareWithRunningProgram(ctx, store);
   int code = kExitUsage;
   bool ran = false;
   try {

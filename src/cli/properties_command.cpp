@@ -147,6 +147,7 @@ int Set(CliContext& ctx, int n, const std::vector<std::string>& args) {
     if (col == kPropGrx && text != "0" && text != "1") return UsageError(ctx, kUsage);
   }
 
+  if (!LockForWriting(ctx)) return kExitRefused;
   PropertiesRun run(ctx, ctx.prompter);
   if (!LoadGrid(ctx, run, n)) return kExitRefused;
   PropertiesController& grid = run.controller;
@@ -188,6 +189,7 @@ int Strats(CliContext& ctx, int n, const std::vector<std::string>& args) {
     copy = true;
   }
   PlannedPrompter prompter(ctx.prompter, ctx.yes, {Answer::Ok, copy ? Answer::Yes : Answer::No});
+  if (!LockForWriting(ctx)) return kExitRefused;
   PropertiesRun run(ctx, prompter);
   if (!LoadGrid(ctx, run, n)) return kExitRefused;
   if (!run.controller.SetStratLevels()) return kExitRefused;
@@ -196,6 +198,7 @@ int Strats(CliContext& ctx, int n, const std::vector<std::string>& args) {
 
 int Carry(CliContext& ctx, int n, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError(ctx, kUsage);
+  if (!LockForWriting(ctx)) return kExitRefused;
   PropertiesRun run(ctx, ctx.prompter);
   if (!LoadGrid(ctx, run, n)) return kExitRefused;
   if (!run.controller.CarryForwardStart()) return kExitRefused;

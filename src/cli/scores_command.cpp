@@ -378,6 +378,7 @@ int RunEnter(CliContext& ctx, const std::vector<std::string>& words) {
     }
     if (box[i].score.size() > 5) return Refuse(ctx, "--weighted score " + box[i].score + " is longer than 5 characters");
   }
+  if (!LockForWriting(ctx)) return kExitRefused;
   Opened o;
   if (auto code = OpenEvent(ctx, *a, o, Settings(ctx, *a), true, true)) return *code;
   ScoreEntryController& c = *o.controller;
@@ -452,6 +453,7 @@ int RunAdjust(CliContext& ctx, const std::vector<std::string>& words) {
   const auto ns = ParseFloatArg(a->positional[1]);
   const auto ew = ParseFloatArg(a->positional[2]);
   if (!ns || !ew) return Usage(ctx);
+  if (!LockForWriting(ctx)) return kExitRefused;
   Opened o;
   if (auto code = OpenEvent(ctx, *a, o, Settings(ctx, *a), true, true)) return *code;
   ScoreEntryController& c = *o.controller;
@@ -480,6 +482,7 @@ int RunClear(CliContext& ctx, const std::vector<std::string>& words) {
   std::string error;
   auto a = ParseArgs(words, kPlace, {}, error);
   if (!a || a->positional.size() != 1) return Usage(ctx);
+  if (!LockForWriting(ctx)) return kExitRefused;
   Opened o;
   if (auto code = OpenEvent(ctx, *a, o, Settings(ctx, *a), true, true)) return *code;
   const EntryOutcome out = o.controller->ClearAllScores();

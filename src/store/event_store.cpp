@@ -52,9 +52,18 @@ std::filesystem::path EventStore::JournalPath() const {
 
 bool EventStore::Guard(std::string_view procedure, const std::function<void()>& op) {
   return GuardOperation(prompter_, procedure, kModule, [&] {
-    if (complete_saves_) RecoverSave(JournalPath());
+    if (!refusal_) RecoverSave(JournalPath());
     op();
   });
+}
+
+void EventStore::CheckWritable() const {
+  if (refusal_) throw SpNotice(kErrPathAccess, *refusal_);
+}
+
+void EventStore::Commit(const std::vector<FileChanges>& changes) {
+  CheckWritable();
+  CommitSave(JournalPath(), changes);
 }
 
 bool EventStore::CreateEvent(LoadedEvent& ev) {
@@ -150,6 +159,7 @@ bool EventStore::RetrieveEvent(LoadedEvent& ev, int n, const ComponentCheck& che
 
 bool EventStore::BackupEvent(LoadedEvent& ev, int n) {
   return Guard("BackupEvent", [&] {
+    CheckWritable();
     CheckEventNumber(n);
     auto it = ev.records.find(n);
     if (it == ev.records.end()) {
@@ -187,12 +197,13 @@ bool EventStore::BackupEvent(LoadedEvent& ev, int n) {
       changes[2].records[at] = EncodeContractRecord(r.contract);
       changes[3].records[at] = EncodeNamesRecord(r.names);
     }
-    CommitSave(JournalPath(), changes);
+    Commit(changes);
   });
 }
 
 bool EventStore::SaveRecords(const LoadedEvent& ev, const std::vector<RecordChoice>& chosen) {
   return Guard("SaveRecords", [&] {
+    CheckWritable();
     std::map<int, unsigned> files_of;
     for (const RecordChoice& c : chosen) {
       if (c.files == 0) continue;
@@ -231,12 +242,13 @@ bool EventStore::SaveRecords(const LoadedEvent& ev, const std::vector<RecordChoi
       if (files & kSaveNamesRecord) changes[3].records[at] = EncodeNamesRecord(r.names);
     }
     std::erase_if(changes, [](const FileChanges& c) { return c.records.empty(); });
-    CommitSave(JournalPath(), changes);
+    Commit(changes);
   });
 }
 
 bool EventStore::DeleteEvent(int n, EventIndex* index) {
   return Guard("DeleteEvent", [&] {
+    CheckWritable();
     CheckEventNumber(n);
     if (static_cast<std::size_t>(n) <= RecordCount(files_.events, kRecordSize)) {
       EventRecord rec = DecodeEventRecord(ReadRecordBytes(files_.events, n, kRecordSize));
@@ -244,7 +256,7 @@ bool EventStore::DeleteEvent(int n, EventIndex* index) {
       rec.Components.fill(0);
       FileChanges change{files_.events, kRecordSize, {}, std::nullopt};
       change.records[static_cast<std::size_t>(n)] = EncodeEventRecord(rec);
-      CommitSave(JournalPath(), {change});
+      Commit({change});
     }
     if (index) index->Clear(n);
   });

@@ -23,6 +23,7 @@
 #include "store/data_files.h"
 #include "store/event_index.h"
 #include "store/loaded_event.h"
+#include "store/save_journal.h"
 
 namespace swisspairs {
 
@@ -121,10 +122,20 @@ class EventStore {
   // `snapshot.damaged` rather than refused: the list shows what is whole.
   bool ReadEventList(EventListSnapshot& snapshot);
 
-  // When false (another copy of the program holds the data folder), reads
-  // leave an unfinished save to that copy instead of completing it: its
-  // journal and temporary files are its own until it finishes.
-  void set_complete_saves(bool complete) { complete_saves_ = complete; }
+  // For a store opened beside another copy of the program that holds the
+  // data folder: from now on it only reads.  Reads leave an unfinished save
+  // to that copy instead of completing it (its journal and temporary files
+  // are its own until it finishes), and every operation that would write the
+  // data files shows `refusal` and returns false before it asks, reads or
+  // writes anything.
+  void RefuseWrites(std::string refusal) { refusal_ = std::move(refusal); }
+  bool writes_refused() const { return refusal_.has_value(); }
+
+  // The one way anything is written to the four event files: `changes` as
+  // one crash-safe save (store/save_journal.h).  Throws SpNotice with the
+  // refusal when writes are refused, SpError on an I/O failure; callers run
+  // it inside their own GuardOperation.
+  void Commit(const std::vector<FileChanges>& changes);
 
   // Copies the data files into a new folder Backups/Backup<yyyy-mm-dd-hhmmss>
   // and gives its path.
@@ -141,6 +152,8 @@ class EventStore {
 
  private:
   bool Guard(std::string_view procedure, const std::function<void()>& op);
+  // Throws SpNotice with the refusal when writes are refused.
+  void CheckWritable() const;
   void LoadInto(LoadedEvent& ev, int n);
   std::filesystem::path MakeBackup();
 
@@ -149,7 +162,7 @@ class EventStore {
   Prompter& prompter_;
   const SettingsStore& settings_;
   std::function<std::chrono::system_clock::time_point()> now_;
-  bool complete_saves_ = true;
+  std::optional<std::string> refusal_;
   std::filesystem::path reports_folder_;
 };
 

@@ -100,6 +100,7 @@ bool EventStore::BackupData(std::filesystem::path* folder) {
 bool EventStore::RestoreData(const FolderChooser& choose) {
   bool restored = false;
   Guard("RestoreData", [&] {
+    CheckWritable();
     if (prompter_.Ask("Restore Event File Data from Backup?", Buttons::YesNo, Answer::No) !=
         Answer::Yes) {
       return;
@@ -150,7 +151,7 @@ bool EventStore::RestoreData(const FolderChooser& choose) {
       for (std::size_t i = 0; i < contents[f].size(); ++i) c.records[i + 1] = std::move(contents[f][i]);
       changes.push_back(std::move(c));
     }
-    CommitSave(JournalPath(), changes);
+    Commit(changes);
     restored = true;
     prompter_.Message("Backup Files now restored and old Event Files stored in " + backup.string());
   });
@@ -160,6 +161,7 @@ bool EventStore::RestoreData(const FolderChooser& choose) {
 bool EventStore::CompressEventData() {
   bool done = false;
   Guard("CompressEventData", [&] {
+    CheckWritable();
     Answer a = prompter_.Ask("Compress the Scorer Data File in date order. Make a Backup first?",
                              Buttons::YesNoCancel, Answer::Cancel);
     if (a == Answer::Cancel) return;
@@ -247,7 +249,7 @@ bool EventStore::CompressEventData() {
       std::filesystem::remove(working);
       WriteWholeFile(working, whole);
     }
-    CommitSave(JournalPath(), changes);
+    Commit(changes);
     for (const char* name : kWorkingFileNames) std::filesystem::remove(ReportsFolder() / name);
     done = true;
     std::string text = "Compression complete. ";

@@ -64,7 +64,9 @@ std::filesystem::path PlayerStore::JournalPath() const {
   return p;
 }
 
-void PlayerStore::Recover() const { RecoverSave(JournalPath()); }
+void PlayerStore::Recover() const {
+  if (!refusal_) RecoverSave(JournalPath());
+}
 
 std::size_t PlayerStore::RecordCount() const {
   Recover();
@@ -193,6 +195,7 @@ std::vector<PlayerFileProblem> PlayerStore::Check() const {
 }
 
 void PlayerStore::Commit(const std::vector<std::pair<int, PlayerRecord>>& records) {
+  if (refusal_) throw SpNotice(kErrPathAccess, *refusal_);
   FileChanges changes;
   changes.path = file_;
   changes.record_size = kPlayerRecordSize;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,13 @@ class PlayerStore {
   // changed outside this store (a whole-file import or a new file).
   void MarkChanged() { ++change_count_; }
 
+  // For a store opened beside another copy of the program that holds the
+  // data folder: from now on it only reads.  Reads leave an unfinished save
+  // to that copy instead of completing it, and every write throws SpNotice
+  // with `refusal` before anything is written.
+  void RefuseWrites(std::string refusal) { refusal_ = std::move(refusal); }
+  bool writes_refused() const { return refusal_.has_value(); }
+
   // Number of records in the file (0 when missing).
   std::size_t RecordCount() const;
 
@@ -115,6 +123,7 @@ class PlayerStore {
 
   std::filesystem::path file_;
   std::uint64_t change_count_ = 0;
+  std::optional<std::string> refusal_;
 };
 
 }  // namespace swisspairs

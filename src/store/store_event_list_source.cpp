@@ -67,7 +67,7 @@ std::optional<int> StoreEventListSource::CombineEvents(const CombinePlan& plan) 
           // The master goes to the events file only.
           FileChanges change{store_.files().events, kRecordSize, {}, std::nullopt};
           change.records[std::size_t(n)] = EncodeEventRecord(record);
-          CommitSave(store_.JournalPath(), {change});
+          store_.Commit({change});
         }};
     master = swisspairs::CombineEvents(slots, plan, combine_store);
   });

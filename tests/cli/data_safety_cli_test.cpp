@@ -1,8 +1,9 @@
 // The command-line tool beside the desktop program and on damaged files:
-// writing commands respect the program's single-instance lock, reading
-// commands complete an unfinished save, and a file whose last record is cut
-// short is listed up to its whole records and then reported (exit 1).  Also
-// the results-site password, which `event show` masks unless asked.
+// reading commands complete an unfinished save (and leave a running
+// program's to it), and a file whose last record is cut short is listed up
+// to its whole records and then reported (exit 1).  Also the results-site
+// password, which `event show` masks unless asked.  Writing commands beside
+// the program: single_instance_cli_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -78,52 +79,8 @@ class DataSafetyCli : public ::testing::Test {
     return all;
   }
 
-  test::TempFolder data_, config_, scratch_;
+  test::TempFolder data_, config_;
 };
-
-TEST_F(DataSafetyCli, WritingCommandsRefuseWhileTheProgramRuns) {
-  // A backup folder and an event description for the commands that need one.
-  const auto backup = scratch_.path() / "backup";
-  std::filesystem::create_directories(backup);
-  for (const char* f : {"SPEvents.dat", "SPBoards.dat", "SPContracts.dat", "SPNames.dat"}) {
-    std::filesystem::copy_file(File(f), backup / f);
-  }
-  const auto description = scratch_.path() / "event.json";
-  std::ofstream(description) << R"({"sessions": [{"sections": [{"name": "A", "tables": 4}]}]})";
-
-  auto program = InstanceLock::TryAcquire(data_.path());
-  ASSERT_TRUE(program.has_value());
-  const auto before = Snapshot();
-  const std::string writing[] = {
-      "--yes compress",
-      "--yes restore '" + backup.string() + "'",
-      "--yes event delete 2",
-      "--yes event combine sections 1 2",
-      "--yes event create '" + description.string() + "'",
-      "--yes event set 1 '" + description.string() + "'",
-  };
-  for (const auto& args : writing) {
-    SCOPED_TRACE(args);
-    const CliResult r = Cli(args);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("swisspairs is already running on this PC"), std::string::npos) << r.err;
-    EXPECT_TRUE(Snapshot() == before);
-  }
-  for (const std::string args : {"events", "info", "event show 1"}) {
-    SCOPED_TRACE(args);
-    const CliResult r = Cli(args);
-    EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("1"), std::string::npos);
-  }
-  EXPECT_TRUE(Snapshot() == before);
-
-  // Once the program has ended, the same command runs.
-  program.reset();
-  EXPECT_EQ(Cli("--yes event delete 2").code, 0);
-  // The tool lets go of the lock as it ends and leaves no lock file behind.
-  EXPECT_FALSE(std::filesystem::exists(File("swisspairs.lock")));
-  EXPECT_EQ(Cli("--yes event delete 1").code, 0);
-}
 
 TEST_F(DataSafetyCli, EventsCompletesAnUnfinishedSave) {
   FileChanges change{File("SPEvents.dat"), kRecordSize, {}, std::nullopt};

@@ -145,7 +145,7 @@ TEST(UnfinishedSave, AReaderBesideTheOwnerLeavesItAlone) {
   StoreFixture f;
   WriteTwoEvents(f);
   LeaveUnfinishedSave(f);
-  f.store_.set_complete_saves(false);
+  f.store_.RefuseWrites("Another copy holds the data folder");
   EventListSnapshot snapshot;
   ASSERT_TRUE(f.store_.ReadEventList(snapshot));
   EXPECT_EQ(snapshot.entries[0].event_name, "Swiss 1");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "common/error_report.h"
 #include "common/prompter.h"
 #include "store/player_codes.h"
+#include "store/save_journal.h"
 #include "support/temp_folder.h"
 
 namespace swisspairs {
@@ -246,6 +248,51 @@ TEST_F(PlayerStoreTest, LiveRecordWithAForeignPidIsReportedAndMended) {
   EXPECT_EQ(r.PID, 2);
   store_.SaveMember(r);
   EXPECT_TRUE(store_.Check().empty());
+}
+
+// Beside another copy of the program that holds the data folder the store
+// only reads: every write throws the owner's text with nothing written, and
+// that copy's unfinished save is left to it.
+TEST_F(PlayerStoreTest, RefusedWritesChangeNothing) {
+  AddPlayers(3);
+  const std::string refusal = "Another copy holds this data folder";
+  PlayerRecord waiting = Player("Late", "Comer");
+  waiting.PID = 2;
+  WriteSaveJournal(store_.JournalPath(),
+                   {FileChanges{File(), kPlayerRecordSize, {{2, EncodePlayerRecord(waiting)}},
+                                std::nullopt}});
+  const auto journal = FileBytes(store_.JournalPath());
+  const auto before = FileBytes(File());
+  const auto saves = store_.change_count();
+  store_.RefuseWrites(refusal);
+  EXPECT_TRUE(store_.writes_refused());
+  struct Case {
+    const char* operation;
+    std::function<void()> write;
+  };
+  const Case cases[] = {
+      {"AddMember", [&] { PlayerRecord r = Player("New", "One"); store_.AddMember(r); }},
+      {"SaveMember", [&] { PlayerRecord r = Player("New", "Two"); r.PID = 1; store_.SaveMember(r); }},
+      {"SaveMember past the end",
+       [&] { PlayerRecord r = Player("New", "Three"); r.PID = 9; store_.SaveMember(r); }},
+      {"DeleteMember", [&] { store_.DeleteMember(2); }},
+      {"FreeRecord", [&] { store_.FreeRecord(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    try {
+      c.write();
+      ADD_FAILURE() << "written";
+    } catch (const SpNotice& e) {
+      EXPECT_EQ(std::string(e.what()), refusal);
+    }
+    EXPECT_EQ(FileBytes(File()), before);
+    EXPECT_EQ(FileBytes(store_.JournalPath()), journal);
+  }
+  EXPECT_EQ(store_.change_count(), saves);
+  // Reads see the file as it stands.
+  ASSERT_EQ(store_.ReadAll().size(), 3u);
+  EXPECT_EQ(store_.ReadAll()[1].Surname, "P2");
 }
 
 TEST(PlayerCodes, GradeBandsBothWays) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <random>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "store/new_event.h"
 #include "store/record_file.h"
 #include "store/save_journal.h"
+#include "store/store_event_list_source.h"
 
 namespace swisspairs {
 namespace {
@@ -205,6 +207,92 @@ TEST(StoreHostileFiles, SavingARecordOutOfRangeIsRefused) {
   EXPECT_FALSE(f.store_.BackupEvent(ev, 2));
   EXPECT_NE(f.prompter_.LastText().find("names the event itself"), std::string::npos);
   EXPECT_EQ(f.Snapshot(), before);
+}
+
+// A store opened beside another copy of the program that holds the data
+// folder: every operation that writes is refused with the owner's text
+// before it asks, backs up or writes anything; the other copy's unfinished
+// save is left to it; reads still work.
+TEST(StoreBesideAnotherCopy, EveryWriteIsRefusedBeforeAnythingIsAskedOrWritten) {
+  const std::string refusal = "Another copy holds this data folder";
+  using Write = std::function<bool(StoreFixture&, LoadedEvent&, const std::filesystem::path&)>;
+  struct Case {
+    const char* operation;
+    Write write;
+  };
+  const Case cases[] = {
+      {"BackupEvent", [](StoreFixture& f, LoadedEvent& ev, auto&) { return f.store_.BackupEvent(ev, 1); }},
+      {"SaveRecords",
+       [](StoreFixture& f, LoadedEvent& ev, auto&) {
+         return f.store_.SaveRecords(ev, {{1, kSaveEventRecord | kSaveNamesRecord}});
+       }},
+      {"DeleteEvent", [](StoreFixture& f, LoadedEvent&, auto&) { return f.store_.DeleteEvent(1); }},
+      {"RestoreData",
+       [](StoreFixture& f, LoadedEvent&, const std::filesystem::path& backup) {
+         return f.store_.RestoreData([&] { return std::optional(backup); });
+       }},
+      {"CompressEventData",
+       [](StoreFixture& f, LoadedEvent&, auto&) { return f.store_.CompressEventData(); }},
+      {"CombineEvents",
+       [](StoreFixture& f, LoadedEvent& ev, auto&) {
+         CombinePlan plan;
+         plan.kind = kKindMultiSection;
+         plan.components = {1, 3};
+         plan.count = 2;
+         plan.tables = 8;
+         return StoreEventListSource(f.store_, ev, f.prompter_).CombineEvents(plan).has_value();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    StoreFixture f;
+    WriteSoundFiles(f, 6);
+    // A restore source that differs from the data files, and a save of the
+    // other copy's still in its journal.
+    const auto backup = f.temp_.path() / "backup";
+    std::filesystem::create_directories(backup);
+    const std::vector<std::uint8_t> other(6 * kRecordSize, 0x41);
+    for (const char* name : {"SPEvents.dat", "SPBoards.dat", "SPContracts.dat", "SPNames.dat"}) {
+      std::filesystem::copy_file(f.Data() / name, backup / name);
+    }
+    StoreFixture::WriteFile(backup / "SPNames.dat", other);
+    const std::vector<std::uint8_t> names(kRecordSize, 0x5A);
+    WriteSaveJournal(f.store_.JournalPath(),
+                     {FileChanges{f.NamesFile(), kRecordSize, {{3, names}}, std::nullopt}});
+    const auto journal = StoreFixture::ReadFile(f.store_.JournalPath());
+
+    f.store_.RefuseWrites(refusal);
+    EXPECT_TRUE(f.store_.writes_refused());
+    LoadedEvent ev;
+    ASSERT_TRUE(f.store_.LoadEvent(ev, 1)) << f.prompter_.LastText();
+    EventIndex index;
+    ASSERT_TRUE(f.store_.BuildEventIndex(index)) << f.prompter_.LastText();
+    const auto before = f.Snapshot();
+    // Every question would be answered so as to go on.
+    f.prompter_.PlanAnswers({Answer::Yes, Answer::Yes, Answer::Yes});
+
+    EXPECT_FALSE(c.write(f, ev, backup));
+    ASSERT_EQ(f.prompter_.entries().size(), 1u) << testing::PrintToString(f.prompter_.Texts());
+    EXPECT_EQ(f.prompter_.entries()[0].text, refusal);
+    EXPECT_FALSE(f.prompter_.entries()[0].question);
+    EXPECT_EQ(f.prompter_.entries()[0].icon, Icon::Warning);
+    EXPECT_EQ(f.Snapshot(), before);
+    EXPECT_EQ(StoreFixture::ReadFile(f.store_.JournalPath()), journal);
+    EXPECT_FALSE(std::filesystem::exists(f.Data() / "Backups"));
+    EXPECT_FALSE(std::filesystem::exists(f.Data() / "Reports" / "TempEvent"));
+  }
+}
+
+TEST(StoreBesideAnotherCopy, DirectCommitIsRefusedToo) {
+  StoreFixture f;
+  WriteSoundFiles(f);
+  const auto before = f.Snapshot();
+  f.store_.RefuseWrites("Another copy holds this data folder");
+  FileChanges change{f.EventsFile(), kRecordSize, {{1, std::vector<std::uint8_t>(kRecordSize, 0)}},
+                     std::nullopt};
+  EXPECT_THROW(f.store_.Commit({change}), SpNotice);
+  EXPECT_EQ(f.Snapshot(), before);
+  EXPECT_FALSE(std::filesystem::exists(f.store_.JournalPath()));
 }
 
 TEST(StoreJournal, UnfinishedSaveIsCompletedByTheNextOperation) {
