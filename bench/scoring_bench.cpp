@@ -28,6 +28,18 @@ std::vector<int16_t> RandomCodes(int n, unsigned seed) {
   return codes;
 }
 
+const char* MethodName(int method) {
+  switch (method) {
+    case kSwissPairs: return "Swiss Pairs";
+    case kSwissPercents: return "Swiss Percents";
+    case kButler: return "Butler";
+    case kCrossImpComparisons: return "Cross-Imp comparisons";
+    case kCrossImpSqrt: return "Cross-Imp sqrt";
+    case kCrossImpRaw: return "Cross-Imp";
+    default: return "?";
+  }
+}
+
 void OneBoard(benchmark::State& state) {
   const int method = static_cast<int>(state.range(0));
   const std::vector<int16_t> codes = RandomCodes(100, 7);
@@ -43,7 +55,7 @@ void OneBoard(benchmark::State& state) {
     benchmark::DoNotOptimize(out);
     benchmark::DoNotOptimize(ns.data());
   }
-  state.SetLabel(method == 0 ? "Swiss Pairs" : method == 2 ? "Butler" : "Cross-Imp");
+  state.SetLabel(MethodName(method));
 }
 BENCHMARK(OneBoard)->Arg(kSwissPairs)->Arg(kButler)->Arg(kCrossImpRaw);
 
@@ -120,9 +132,12 @@ void WholeEvent(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(tables->round_score(8, 1));
   }
-  state.SetLabel(std::string(method == 0 ? "Swiss Pairs" : "Butler") + (in_sections ? ", within sections" : ", across the field"));
+  state.SetLabel(std::string(MethodName(method)) + (in_sections ? ", within sections" : ", across the field"));
 }
-BENCHMARK(WholeEvent)->Args({kSwissPairs, 1})->Args({kSwissPairs, 0})->Args({kButler, 0})->Unit(benchmark::kMillisecond);
+// Every scoring method, within sections and across the field.
+BENCHMARK(WholeEvent)
+    ->ArgsProduct({{kSwissPairs, kSwissPercents, kButler, kCrossImpComparisons, kCrossImpSqrt, kCrossImpRaw}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
