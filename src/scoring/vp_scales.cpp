@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <mutex>
 
 #include "common/rounding.h"
 #include "scoring/wbf_scales.h"
@@ -37,13 +38,46 @@ float TableVPs(const std::vector<float>& table, float margin, int base, int cap)
 // VPIndex of a match percentage, the loser's taken as 100 - p.  Compared in
 // decimal terms: in single precision 100 - 33.62 is a hair above 66.38, which
 // would give the loser one VP less than the winner's 66.38 leaves them.
-int PercentIndex(const std::vector<float>& table, float percentage) {
+int PercentIndex(const std::vector<double>& decimal_table, float percentage) {
   const double p = DecimalValue(percentage);
   const double x = p >= 50 ? p : RoundHalfAway(100.0 - p, 9);
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (x <= DecimalValue(table[i])) return static_cast<int>(i);
+  for (std::size_t i = 0; i < decimal_table.size(); ++i) {
+    if (x <= decimal_table[i]) return static_cast<int>(i);
   }
-  return static_cast<int>(table.size());
+  return static_cast<int>(decimal_table.size());
+}
+
+// A scale's row changes with the number of boards only up to 60 boards, so
+// the rows for 0 ... kCachedBoards boards are kept once built: a rescore
+// converts thousands of matches, and a chart asks for one row many times.
+constexpr int kCachedBoards = 64;
+
+template <typename Row>
+class RowCache {
+ public:
+  explicit RowCache(Row (*build)(int)) : build_(build) {}
+  // The row for `boards`, built the first time it is asked for.  Fewer than
+  // 0 boards ask for 0 and more than kCachedBoards for kCachedBoards: the
+  // threshold tables give every number of boards below 1 the same row (none,
+  // or the first), and every number above 60 the last.
+  const Row& At(int boards) {
+    const auto i = static_cast<std::size_t>(std::clamp(boards, 0, kCachedBoards));
+    std::call_once(built_[i], [this, i] { rows_[i] = build_(static_cast<int>(i)); });
+    return rows_[i];
+  }
+
+ private:
+  Row (*build_)(int);
+  std::array<std::once_flag, kCachedBoards + 1> built_;
+  std::array<Row, kCachedBoards + 1> rows_;
+};
+
+// A percentage scale's thresholds as the decimals they print as.
+template <std::vector<float> (*Set)(int)>
+std::vector<double> DecimalRow(int boards) {
+  std::vector<double> row;
+  for (float threshold : Set(boards)) row.push_back(DecimalValue(threshold));
+  return row;
 }
 
 constexpr std::initializer_list<float> kWbfRowA = {1, 4, 6, 8, 10, 12, 14, 16, 19, 22, 25, 29, 33, 37, 41};
@@ -195,62 +229,99 @@ std::vector<float> SetSBUTripleScale(int boards) {
 }
 
 float MpsToVps(float percentage, int boards) {
-  const auto table = SetSwissPairsScale(boards);
+  static RowCache<std::vector<double>> rows(DecimalRow<SetSwissPairsScale>);
+  const std::vector<double>& table = rows.At(boards);
   if (table.empty() || std::isnan(percentage)) return 10.0f;
   const int i = PercentIndex(table, percentage);
   return static_cast<float>(percentage >= 50 ? 10 + i : 10 - i);
 }
 
 float MpsToVpsShort(float percentage, int boards) {
-  const auto table = SetSwissPScaleTriple(boards);
+  static RowCache<std::vector<double>> rows(DecimalRow<SetSwissPScaleTriple>);
+  const std::vector<double>& table = rows.At(boards);
   if (std::isnan(percentage)) return 5.0f;
   const int i = PercentIndex(table, percentage);
   return static_cast<float>(percentage >= 50 ? 5 + i : 5 - i);
 }
 
 float ImpsToRVOVPs(float margin, int boards) {
-  return TableVPs(SetRVOScale(boards), margin, 10, 20);
+  static RowCache<std::vector<float>> rows(SetRVOScale);
+  return TableVPs(rows.At(boards), margin, 10, 20);
 }
 float ImpsToRVOVPTriple(float margin, int boards) {
-  return TableVPs(SetTripleRVOScale(boards), margin, 5, 10);
+  static RowCache<std::vector<float>> rows(SetTripleRVOScale);
+  return TableVPs(rows.At(boards), margin, 5, 10);
 }
 float ImpsToWBFVPs(float margin, int boards) {
-  return TableVPs(SetWBFScale(boards), margin, 15, 25);
+  static RowCache<std::vector<float>> rows(SetWBFScale);
+  return TableVPs(rows.At(boards), margin, 15, 25);
 }
 float ImpsToIRLVPs(float margin, int boards) {
-  return TableVPs(SetIRLScale(boards), margin, 15, 25);
+  static RowCache<std::vector<float>> rows(SetIRLScale);
+  return TableVPs(rows.At(boards), margin, 15, 25);
 }
 float ImpsToWRLVPs(float margin, int boards) {
-  const auto table = SetWRLScale(boards);
+  static RowCache<std::vector<float>> rows(SetWRLScale);
+  const std::vector<float>& table = rows.At(boards);
   const int base = table.size() > 10 ? 15 : 10;
   return TableVPs(table, margin, base, 2 * base);
 }
 float ImpsToSBUVPs(float margin, int boards) {
-  return TableVPs(SetSBUScale(boards), margin, 10, 20);
+  static RowCache<std::vector<float>> rows(SetSBUScale);
+  return TableVPs(rows.At(boards), margin, 10, 20);
 }
 float ImpsToSBUVPTriple(float margin, int boards) {
-  return TableVPs(SetSBUTripleScale(boards), margin, 5, 10);
+  static RowCache<std::vector<float>> rows(SetSBUTripleScale);
+  return TableVPs(rows.At(boards), margin, 5, 10);
 }
 
-float ImpsToWBFCVPs(float margin, int boards) {
+namespace {
+
+// The corrected WBF tables of a match (half 10) and of a triple's half match
+// (half 5, on half the boards).
+std::vector<int> ContinuousMatch(int boards) {
   auto table = WBFContinuous(boards, 10);
   WBFContinuousCC(table, 10);
-  return WBFContinuousVPs(table, margin, 10);
+  return table;
 }
-float ImpsToWBFCTVPs(float margin, int boards) {
+std::vector<int> ContinuousHalf(int boards) {
   auto table = WBFContinuous(boards / 2.0, 5);
   WBFContinuousCC(table, 5);
-  return WBFContinuousVPs(table, margin, 5);
+  return table;
 }
-float ImpsToWBFDVPs(float margin, int boards) {
+std::vector<int> DiscreteMatch(int boards) {
   auto table = WBFDiscrete(boards, 10);
   WBFDiscreteCC(table);
-  return WBFDiscreteVPs(table, margin, 10);
+  return table;
 }
-float ImpsToWBFDTVPs(float margin, int boards) {
+std::vector<int> DiscreteHalf(int boards) {
   auto table = WBFDiscrete(boards / 2.0, 5);
   WBFDiscreteCC(table);
-  return WBFDiscreteVPs(table, margin, 5);
+  return table;
+}
+
+// The WBF tables follow the number of boards without end, so only the
+// numbers a match can have are kept and the rest built each time.
+template <std::vector<int> (*Build)(int)>
+float WbfVPs(float (*lookup)(const std::vector<int>&, float, int), float margin, int boards, int half) {
+  static RowCache<std::vector<int>> rows(Build);
+  if (boards >= 0 && boards <= kCachedBoards) return lookup(rows.At(boards), margin, half);
+  return lookup(Build(boards), margin, half);
+}
+
+}  // namespace
+
+float ImpsToWBFCVPs(float margin, int boards) {
+  return WbfVPs<ContinuousMatch>(WBFContinuousVPs, margin, boards, 10);
+}
+float ImpsToWBFCTVPs(float margin, int boards) {
+  return WbfVPs<ContinuousHalf>(WBFContinuousVPs, margin, boards, 5);
+}
+float ImpsToWBFDVPs(float margin, int boards) {
+  return WbfVPs<DiscreteMatch>(WBFDiscreteVPs, margin, boards, 10);
+}
+float ImpsToWBFDTVPs(float margin, int boards) {
+  return WbfVPs<DiscreteHalf>(WBFDiscreteVPs, margin, boards, 5);
 }
 
 float ImpsToVPs(ImpScale scale, float margin, int boards) {

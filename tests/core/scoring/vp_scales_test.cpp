@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -222,6 +223,99 @@ TEST(WbfDiscrete, StepsNeverShrink) {
   WBFDiscreteCC(half_table);
   for (float m : {0.0f, 2.0f, 5.0f, -7.0f, 30.0f}) {
     EXPECT_EQ(ImpsToWBFDTVPs(m, 8), WBFDiscreteVPs(half_table, m, 5)) << m;
+  }
+}
+
+// The conversions keep the rows they have built; every number of boards
+// must still get the row the scale gives it, first use or not, and the
+// same answer the second time it is asked.
+TEST(ImpScales, EveryNumberOfBoardsUsesItsOwnRow) {
+  struct Scale {
+    const char* name;
+    std::vector<float> (*set)(int);
+    float (*vps)(float, int);
+    float base;  // of a row of ten steps; Warwickshire's rows of fifteen are worth 15
+    float cap;
+  };
+  const std::vector<Scale> scales = {
+      {"RVO", SetRVOScale, ImpsToRVOVPs, 10, 20},
+      {"RVO triple", SetTripleRVOScale, ImpsToRVOVPTriple, 5, 10},
+      {"WBF", SetWBFScale, ImpsToWBFVPs, 15, 25},
+      {"IRL", SetIRLScale, ImpsToIRLVPs, 15, 25},
+      {"Warwickshire", SetWRLScale, ImpsToWRLVPs, 10, 20},
+      {"SBU", SetSBUScale, ImpsToSBUVPs, 10, 20},
+      {"SBU triple", SetSBUTripleScale, ImpsToSBUVPTriple, 5, 10},
+  };
+  for (const Scale& scale : scales) {
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int boards = -3; boards <= 80; ++boards) {
+        const std::vector<float> row = scale.set(boards);
+        const bool wide = scale.set == SetWRLScale && row.size() > 10;
+        const float base = wide ? 15 : scale.base;
+        const float cap = wide ? 30 : scale.cap;
+        if (row.empty()) {
+          ASSERT_EQ(scale.vps(7.0f, boards), base) << scale.name << " " << boards;
+        }
+        // Each threshold is the last margin of its step; half an IMP more is the next step.
+        for (std::size_t i = 0; i < row.size(); ++i) {
+          const float step = static_cast<float>(i);
+          ASSERT_EQ(scale.vps(row[i], boards), std::min(base + step, cap)) << scale.name << " " << boards;
+          ASSERT_EQ(scale.vps(row[i] + 0.5f, boards), std::min(base + step + 1, cap)) << scale.name << " " << boards;
+          ASSERT_EQ(scale.vps(-row[i] - 0.5f, boards), base - step - 1) << scale.name << " " << boards;
+        }
+      }
+    }
+  }
+}
+
+TEST(SwissPairsScale, EveryNumberOfBoardsUsesItsOwnRow) {
+  struct Scale {
+    const char* name;
+    std::vector<float> (*set)(int);
+    float (*vps)(float, int);
+    float base;
+  };
+  const std::vector<Scale> scales = {{"match", SetSwissPairsScale, MpsToVps, 10},
+                                     {"triple", SetSwissPScaleTriple, MpsToVpsShort, 5}};
+  for (const Scale& scale : scales) {
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int boards = -3; boards <= 80; ++boards) {
+        const std::vector<float> row = scale.set(boards);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+          // The thresholds are hundredths: the one above is the next step.
+          const long hundredths = std::lround(row[i] * 100.0f);
+          const float at = static_cast<float>(hundredths) / 100.0f;
+          const float above = static_cast<float>(hundredths + 1) / 100.0f;
+          const float loser = static_cast<float>(10000 - hundredths) / 100.0f;
+          const float step = static_cast<float>(i);
+          ASSERT_EQ(scale.vps(at, boards), scale.base + step) << scale.name << " " << at << " " << boards;
+          ASSERT_EQ(scale.vps(above, boards), scale.base + step + 1) << scale.name << " " << above << " " << boards;
+          ASSERT_EQ(scale.vps(loser, boards), scale.base - step) << scale.name << " " << loser << " " << boards;
+        }
+      }
+    }
+  }
+}
+
+TEST(WbfScales, ConversionsUseTheTableOfTheirNumberOfBoards) {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int boards = -2; boards <= 70; ++boards) {
+      auto continuous = WBFContinuous(boards, 10);
+      WBFContinuousCC(continuous, 10);
+      auto continuous_half = WBFContinuous(boards / 2.0, 5);
+      WBFContinuousCC(continuous_half, 5);
+      auto discrete = WBFDiscrete(boards, 10);
+      WBFDiscreteCC(discrete);
+      auto discrete_half = WBFDiscrete(boards / 2.0, 5);
+      WBFDiscreteCC(discrete_half);
+      for (int tenths = -1300; tenths <= 1300; tenths += 5) {
+        const float m = static_cast<float>(tenths) / 10.0f;
+        ASSERT_EQ(ImpsToWBFCVPs(m, boards), WBFContinuousVPs(continuous, m, 10)) << m << " over " << boards;
+        ASSERT_EQ(ImpsToWBFCTVPs(m, boards), WBFContinuousVPs(continuous_half, m, 5)) << m << " over " << boards;
+        ASSERT_EQ(ImpsToWBFDVPs(m, boards), WBFDiscreteVPs(discrete, m, 10)) << m << " over " << boards;
+        ASSERT_EQ(ImpsToWBFDTVPs(m, boards), WBFDiscreteVPs(discrete_half, m, 5)) << m << " over " << boards;
+      }
+    }
   }
 }
 
