@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <string>
 #include <system_error>
 
 namespace swisspairs {
@@ -29,10 +28,14 @@ Decimal ToDecimal(T value, int significant) {
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
                                  std::chars_format::scientific, significant - 1);
   if (ec != std::errc()) return d;
-  std::string mantissa;
+  // At most 17 significant digits, so the mantissa fits an int64.
+  int count = 0;
   const char* p = buf;
   for (; p < end && *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') mantissa.push_back(*p);
+    if (*p >= '0' && *p <= '9') {
+      d.digits = d.digits * 10 + (*p - '0');
+      ++count;
+    }
   }
   int exp10 = 0;
   if (p < end) {
@@ -40,14 +43,46 @@ Decimal ToDecimal(T value, int significant) {
     if (p < end && *p == '+') ++p;
     std::from_chars(p, end, exp10);
   }
-  std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), d.digits);
-  d.exponent = exp10 - (static_cast<int>(mantissa.size()) - 1);
+  d.exponent = exp10 - (count - 1);
   return d;
+}
+
+// Powers of ten that the type holds exactly: 10^22 for double, 10^10 for float.
+template <typename T>
+struct ExactPowers;
+template <>
+struct ExactPowers<double> {
+  static constexpr int kLast = 22;
+  static constexpr std::int64_t kMaxExact = std::int64_t{1} << 53;
+};
+template <>
+struct ExactPowers<float> {
+  static constexpr int kLast = 10;
+  static constexpr std::int64_t kMaxExact = std::int64_t{1} << 24;
+};
+
+template <typename T>
+constexpr std::array<T, ExactPowers<T>::kLast + 1> MakePowers() {
+  std::array<T, ExactPowers<T>::kLast + 1> powers{};
+  T p = 1;
+  for (auto& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
 }
 
 template <typename T>
 T FromScaled(bool negative, std::int64_t magnitude, int decimals) {
   if (magnitude == 0) return T(0);
+  // When both the digits and 10^decimals are exact in T, one division is
+  // rounded correctly (to the nearest, a tie to even) as reading the text
+  // below would be, and gives the very same value without the text.
+  if (magnitude <= ExactPowers<T>::kMaxExact && decimals >= 0 && decimals <= ExactPowers<T>::kLast) {
+    static constexpr auto kPowers = MakePowers<T>();
+    const T quotient = static_cast<T>(magnitude) / kPowers[static_cast<std::size_t>(decimals)];
+    return negative ? -quotient : quotient;
+  }
   // "-<digits>e-<decimals>" in a buffer wide enough for any int64 and int,
   // then read back with correct rounding.
   std::array<char, 48> text{};
@@ -75,7 +110,52 @@ constexpr double kExactWhole = 1e6;
 
 template <typename T>
 bool IsSmallWhole(T value) {
-  return std::fabs(value) < T(kExactWhole) && value == std::trunc(value);
+  // Below 10^6 the integer conversion truncates exactly, and is cheaper
+  // than std::trunc where that is a library call.
+  return std::fabs(value) < T(kExactWhole) && value == static_cast<T>(static_cast<std::int64_t>(value));
+}
+
+// The magnitude of `value` in units of 10^-decimals, rounded by `mode`, read
+// straight from the binary value where its decimal digits could not decide
+// otherwise; false when it is too close to call and the digits must be read.
+template <typename T>
+bool RoundPlainly(T value, int decimals, Mode mode, int significant, std::int64_t& units) {
+  static constexpr auto kPowers = MakePowers<double>();
+  if (decimals > 15 || significant < 2 || significant > 15) return false;
+  const double scaled = std::fabs(static_cast<double>(value)) * kPowers[static_cast<std::size_t>(decimals)];
+  if (!(scaled < 0x1p52)) return false;
+  const double whole = static_cast<double>(static_cast<std::int64_t>(scaled));  // floor: 0 <= scaled < 2^52
+  const double fraction = scaled - whole;  // exact
+  // `scaled` is the binary value in units, rounded once in the product: off
+  // by half an ulp at most, and this allows four times that.
+  const double product_slack = scaled * 0x1p-51;
+  // The decimal value has `significant` digits, so it is within half a unit
+  // of its last digit of the binary value: |value| x 10^(1 - significant) / 2
+  // at most.  Twice that, with the product's rounding, is ample.
+  const double slack = scaled * (significant >= 15 ? 1e-14 : 1e-6) + product_slack;
+  if (fraction > slack && fraction < 1 - slack && std::fabs(fraction - 0.5) > slack) {
+    // Plainly inside a unit, clear of its ends and of its middle: every mode
+    // but the floor goes to the nearer unit, and the floor of a negative
+    // value always moves away from zero.
+    const bool bump = mode == Mode::kFloor ? std::signbit(value) : fraction > 0.5;
+    units = static_cast<std::int64_t>(whole) + (bump ? 1 : 0);
+    return true;
+  }
+  // Next to a whole number n of units, as 3.4 is in binary: when n has fewer
+  // digits than the value prints with and the value is plainly within half
+  // its last printed digit of n, the decimal value is n's own digits followed
+  // by zeros, which every mode keeps.
+  const double n = fraction < 0.5 ? whole : whole + 1;
+  if (n < 1 || n >= kPowers[static_cast<std::size_t>(significant - 1)]) return false;
+  int places = 1;  // digits of n
+  while (places < 16 && kPowers[static_cast<std::size_t>(places)] <= n) ++places;
+  // Half of n's last printed digit, in units; a tenth of that below a power
+  // of ten, where the digits step down a place.
+  double radius = kPowers[static_cast<std::size_t>(places)] / kPowers[static_cast<std::size_t>(significant)] / 2;
+  if (n == kPowers[static_cast<std::size_t>(places - 1)]) radius /= 10;
+  if (!(std::fabs(scaled - n) + product_slack < radius * 0.75)) return false;
+  units = static_cast<std::int64_t>(n);
+  return true;
 }
 
 template <typename T>
@@ -83,6 +163,9 @@ T RoundDecimal(T value, int decimals, Mode mode, int significant) {
   if (!std::isfinite(value)) return value;
   if (IsSmallWhole(value)) return value == 0 ? T(0) : value;
   if (decimals < 0) decimals = 0;
+  if (std::int64_t units = 0; RoundPlainly(value, decimals, mode, significant, units)) {
+    return FromScaled<T>(std::signbit(value), units, decimals);
+  }
   const Decimal d = ToDecimal(value, significant);
   const int drop = -(d.exponent + decimals);  // decimal digits to drop
   if (drop <= 0) return value;                // already exact at `decimals`

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iomanip>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace swisspairs {
@@ -165,6 +170,90 @@ TEST(Rounding, WholeNumbersComeBackExactlyInEveryMode) {
       {0.00005, 4, 0.0001},
   };
   for (const DoubleCase& c : near_whole) EXPECT_EQ(RoundHalfAway(c.value, c.decimals), c.expected) << c.value;
+}
+
+enum class Rule { kHalfAway, kHalfEven, kFloor };
+
+// The rule by text, as the header states it: the value printed to its
+// type's digits, those digits rounded, the result read back.
+template <typename T>
+T ByText(T value, int decimals, Rule rule) {
+  const int digits = std::is_same_v<T, float> ? 7 : 15;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+  const bool negative = text[0] == '-';
+  long long mantissa = 0;
+  const char* p = text + (negative ? 1 : 0);
+  for (; *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') mantissa = mantissa * 10 + (*p - '0');
+  }
+  const int drop = (digits - 1) - std::atoi(p + 1) - decimals;  // digits below the last kept place
+  if (drop <= 0) return value;
+  long long divisor = 1;
+  for (int i = 0; i < drop; ++i) divisor *= 10;
+  long long kept = mantissa / divisor;
+  const long long rest = mantissa % divisor;
+  switch (rule) {
+    case Rule::kHalfAway: kept += 2 * rest >= divisor ? 1 : 0; break;
+    case Rule::kHalfEven: kept += 2 * rest > divisor || (2 * rest == divisor && kept % 2 != 0) ? 1 : 0; break;
+    case Rule::kFloor: kept += negative && rest != 0 ? 1 : 0; break;
+  }
+  if (kept == 0) return T(0);
+  char out[64];
+  std::snprintf(out, sizeof out, "%s%llde-%d", negative ? "-" : "", kept, decimals);
+  if constexpr (std::is_same_v<T, float>) {
+    return std::strtof(out, nullptr);
+  } else {
+    return std::strtod(out, nullptr);
+  }
+}
+
+template <typename T>
+void ExpectAsByText(T value, int decimals) {
+  const auto same = [](T a, T b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  ASSERT_TRUE(same(RoundHalfAway(value, decimals), ByText(value, decimals, Rule::kHalfAway)))
+      << std::setprecision(17) << value << " half away at " << decimals;
+  ASSERT_TRUE(same(RoundHalfEven(value, decimals), ByText(value, decimals, Rule::kHalfEven)))
+      << std::setprecision(17) << value << " half even at " << decimals;
+  if (decimals == 0) {
+    ASSERT_TRUE(same(FloorDecimal(value), ByText(value, 0, Rule::kFloor))) << std::setprecision(17) << value;
+  }
+}
+
+// Most values a scorer rounds lie a few ulps from a whole number of units
+// (3.4 is 3.39999...) or from a half (the ties), where the binary value and
+// its printed digits can disagree.  Whatever short cut the rounding takes,
+// it must give what the printed digits give, bit for bit.
+TEST(Rounding, AgreesWithThePrintedDigitsNextToWholesAndHalves) {
+  const std::vector<long long> units = {1,     3,      7,      34,      46,      125,      999,     1000,
+                                        4599,  34000,  46000,  123456,  999999,  1000000,  12345678};
+  for (int decimals : {0, 1, 2, 4}) {
+    const double scale = std::pow(10.0, decimals);
+    for (long long n : units) {
+      for (double half : {0.0, 0.5}) {
+        for (double sign : {1.0, -1.0}) {
+          double d = sign * (static_cast<double>(n) + half) / scale;
+          float f = static_cast<float>(d);
+          for (int k = 0; k < 12; ++k) d = std::nextafter(d, 0.0);
+          for (int k = 0; k < 12; ++k) f = std::nextafter(f, 0.0f);
+          for (int k = 0; k < 25; ++k) {
+            ExpectAsByText(d, decimals);
+            ExpectAsByText(f, decimals);
+            d = std::nextafter(d, sign * 1e300);
+            f = std::nextafter(f, static_cast<float>(sign) * 1e30f);
+          }
+        }
+      }
+    }
+  }
+  // Values as board and match scoring compute them.
+  for (int i = -600; i <= 600; ++i) {
+    ExpectAsByText(i * 6.0 / 6.0 / 5.0, 4);
+    ExpectAsByText(i * 8.0 / 7.0 / std::sqrt(8.0 * 7.0 / 2.0), 4);
+    ExpectAsByText(static_cast<float>(i) * 0.7f + 0.1f, 1);
+    ExpectAsByText(static_cast<float>(i) * 100.0f / 84.0f, 2);
+    ExpectAsByText(i / 8.0 + 0.125, 0);
+  }
 }
 
 }  // namespace
