@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "common/rounding.h"
@@ -26,16 +27,19 @@ float Round4(double value) { return static_cast<float>(RoundHalfAway(value, 4));
 bool CountsForNS(WeightSide side) { return side != WeightSide::kEW; }
 bool CountsForEW(WeightSide side) { return side != WeightSide::kNS; }
 
+// The rows' scores are whole bridge scores, as FormFreqTable writes them, so
+// their differences are whole and are taken as ints.
 void CrossImps(FrequencyTable& table, int first_row, int end_row, int results, int expected, int method) {
   const double e = results;
   const double big_e = expected;
+  std::array<int, kMaxFrequencyRows> scores{};
+  for (int k = first_row; k < end_row; ++k) scores[k] = static_cast<int>(table.rows[k].score);
   for (int k = first_row; k < end_row; ++k) {
     FrequencyRow& row = table.rows[k];
     double sum = 0;
     for (int h = first_row; h < end_row; ++h) {
       if (h == k) continue;
-      const FrequencyRow& other = table.rows[h];
-      sum += other.results * Imps(static_cast<int>(Whole(double(row.score) - double(other.score))));
+      sum += table.rows[h].results * Imps(scores[k] - scores[h]);
     }
     double value = 0;
     if (results >= 2) {
@@ -66,31 +70,52 @@ void FrequencyTable::ClearFrom(int first_row) {
 void ScoreCounts::Add(int score, float w) {
   if (!Countable(score)) return;
   const int cell = Cell(score);
+  if (!listed_[cell]) {
+    listed_[cell] = 1;
+    cells_[cell_count_++] = static_cast<int16_t>(cell);
+  }
   weight_[cell] += w;
   low_ = std::min(low_, cell);
   high_ = std::max(high_, cell);
 }
 
 void ScoreCounts::Clear() {
-  for (int c = low_; c <= high_; ++c) weight_[c] = 0.0f;
+  for (int i = 0; i < cell_count_; ++i) {
+    weight_[cells_[i]] = 0.0f;
+    listed_[cells_[i]] = 0;
+  }
+  cell_count_ = 0;
   low_ = kScoreCells;
   high_ = -1;
 }
 
-void ScoreRows::Reset(const ScoreCounts& counts) {
-  if (counts.Empty()) return;
-  for (int c = ScoreCounts::Cell(counts.LowScore()); c <= ScoreCounts::Cell(counts.HighScore()); ++c) row_[c] = -1;
+void ScoreRows::Set(int score, int row) {
+  const int cell = ScoreCounts::Cell(score);
+  if (row_[cell] < 0 && row >= 0) set_[set_count_++] = static_cast<int16_t>(cell);
+  row_[cell] = static_cast<int16_t>(row);
+}
+
+void ScoreRows::Reset() {
+  for (int i = 0; i < set_count_; ++i) row_[set_[i]] = -1;
+  set_count_ = 0;
 }
 
 int FormFreqTable(const ScoreCounts& counts, int results, int expected, int first_row, FrequencyTable& table,
                   ScoreRows& rows, Prompter* prompter) {
   table.ClearFrom(first_row);
-  rows.Reset(counts);
+  rows.Reset();
   int row = table.size;
   if (counts.Empty()) return row;
   const double top = MatchpointTop(expected);
   double running = top + 1;
-  for (int score = counts.HighScore(); score >= counts.LowScore(); score -= 10) {
+  // The scores from the highest down: a board has a handful, spread over a
+  // range of thousands.
+  std::array<int16_t, kScoreCells> cells;
+  const std::span<const int16_t> added = counts.Cells();
+  std::copy(added.begin(), added.end(), cells.begin());
+  std::sort(cells.begin(), cells.begin() + added.size(), std::greater<>());
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    const int score = ScoreCounts::ScoreOfCell(cells[i]);
     const float count = counts.At(score);
     if (count <= 0) continue;
     if (row >= kMaxFrequencyRows) {

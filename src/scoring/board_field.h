@@ -54,11 +54,15 @@ struct FrequencyTable {
   void ClearFrom(int first_row);
 };
 
-// Weights of results by score, -7600 ... 7600 in steps of 10.  Remembers the
-// range it touched so that clearing and scanning stay cheap.
+// Weights of results by score, -7600 ... 7600 in steps of 10.  Keeps the list
+// of scores it was given, so that clearing and walking the scores cost as
+// much as the scores a board has, not the range between them.
 class ScoreCounts {
  public:
-  ScoreCounts() { weight_.fill(0.0f); }
+  ScoreCounts() {
+    weight_.fill(0.0f);
+    listed_.fill(0);
+  }
   static bool Countable(int score) { return score >= -ScoreCode::kMaxBridgeScore && score <= ScoreCode::kMaxBridgeScore && score % 10 == 0; }
   // Adds w to a countable score; other scores are ignored.
   void Add(int score, float w);
@@ -67,10 +71,17 @@ class ScoreCounts {
   bool Empty() const { return low_ > high_; }
   int LowScore() const { return low_ * 10 - ScoreCode::kMaxBridgeScore; }
   int HighScore() const { return high_ * 10 - ScoreCode::kMaxBridgeScore; }
+  // The cells of the scores added since the last Clear, each once, in the
+  // order they were first added.  Every cell with a weight is among them.
+  std::span<const int16_t> Cells() const { return {cells_.data(), static_cast<std::size_t>(cell_count_)}; }
   static int Cell(int score) { return (score + ScoreCode::kMaxBridgeScore) / 10; }
+  static int ScoreOfCell(int cell) { return cell * 10 - ScoreCode::kMaxBridgeScore; }
 
  private:
   std::array<float, kScoreCells> weight_;
+  std::array<uint8_t, kScoreCells> listed_;
+  std::array<int16_t, kScoreCells> cells_{};
+  int cell_count_ = 0;
   int low_ = kScoreCells;
   int high_ = -1;
 };
@@ -80,11 +91,15 @@ class ScoreRows {
  public:
   ScoreRows() { row_.fill(-1); }
   int Row(int score) const { return ScoreCounts::Countable(score) ? row_[ScoreCounts::Cell(score)] : -1; }
-  void Set(int score, int row) { row_[ScoreCounts::Cell(score)] = static_cast<int16_t>(row); }
-  void Reset(const ScoreCounts& counts);
+  // `score` must be countable.
+  void Set(int score, int row);
+  // Every score back to no row.
+  void Reset();
 
  private:
   std::array<int16_t, kScoreCells> row_;
+  std::array<int16_t, kScoreCells> set_{};  // cells given a row since the last Reset
+  int set_count_ = 0;
 };
 
 // Builds the rows for the counted scores from first_row on and gives every
