@@ -42,7 +42,8 @@ BoardScores::BoardScores(int section_count)
       session_datums_(static_cast<std::size_t>(kMaxComponents) * kMaxBoards, 0),
       section_tops_(section_count_, 0.0f),
       parts_(static_cast<std::size_t>(section_count_) * ScoreCode::kArtificialSlots),
-      parts_ready_(section_count_, 0) {
+      parts_ready_(section_count_, 0),
+      written_tables_(section_count_, 0) {
   const std::size_t field = static_cast<std::size_t>(section_count_) * kMaxSectionTables;
   codes_.reserve(field);
   weighted_.reserve(field);
@@ -117,6 +118,8 @@ void BoardScores::SetMatchpoints(ScoringEvent& event, int board, int section, Pr
   settings.datum.drops = master.ButlerDrops;
   EventRecord& first_section = *event.sections.front().event;
 
+  // The board's slots of a section: table t at first_slot + t - 1.
+  const std::size_t first_slot = ResultSlotIndex(board, 1);
   codes_.clear();
   weighted_.clear();
   for (int s = first; s <= last; ++s) {
@@ -125,7 +128,7 @@ void BoardScores::SetMatchpoints(ScoringEvent& event, int board, int section, Pr
     int16_t results = 0;
     const int tables = SectionTables(*sec.event);
     for (int t = 1; t <= tables; ++t) {
-      const ScoreCode code(sec.contracts->entries[ResultSlotIndex(board, t)].ScoreCode);
+      const ScoreCode code(sec.contracts->entries[first_slot + (t - 1)].ScoreCode);
       codes_.push_back(code.raw());
       const WeightedParts* parts = nullptr;
       if (code.IsArtificial()) {
@@ -150,7 +153,7 @@ void BoardScores::SetMatchpoints(ScoringEvent& event, int board, int section, Pr
     const int tables = SectionTables(first_section);
     std::array<int16_t, kMaxSectionTables> leaders{};
     for (int t = 1; t <= tables; ++t) {
-      leaders[t - 1] = event.sections.front().contracts->entries[ResultSlotIndex(board, t)].ScoreCode;
+      leaders[t - 1] = event.sections.front().contracts->entries[first_slot + (t - 1)].ScoreCode;
     }
     if (std::optional<int16_t> datum = LeadersDatum(std::span<const int16_t>(leaders.data(), tables))) {
       first_section.DatumNS[board - 1] = *datum;
@@ -175,8 +178,12 @@ void BoardScores::SetMatchpoints(ScoringEvent& event, int board, int section, Pr
     const std::size_t base = Index(s, board, 1);
     std::copy_n(field_ns_.begin() + i, tables, ns_.begin() + base);
     std::copy_n(field_ew_.begin() + i, tables, ew_.begin() + base);
-    std::fill(ns_.begin() + base + tables, ns_.begin() + base + kMaxSectionTables, 0.0f);
-    std::fill(ew_.begin() + base + tables, ew_.begin() + base + kMaxSectionTables, 0.0f);
+    // Tables past the section's own read 0: only those an earlier, larger
+    // table count wrote can hold anything else.
+    const int written = std::max(written_tables_[s], tables);
+    std::fill(ns_.begin() + base + tables, ns_.begin() + base + written, 0.0f);
+    std::fill(ew_.begin() + base + tables, ew_.begin() + base + written, 0.0f);
+    written_tables_[s] = written;
     i += tables;
     section_tops_[s] = top_;
     if (outcome.datums_formed) {

@@ -96,6 +96,9 @@ class BoardScores {
   std::vector<float> field_ew_;
   std::vector<WeightedParts> parts_;      // 5 per section
   std::vector<uint8_t> parts_ready_;
+  // Per section, the most tables any of its boards was written with: the
+  // values of every board from that table on are 0.
+  std::vector<int> written_tables_;
 };
 
 }  // namespace swisspairs

@@ -152,6 +152,41 @@ TEST(BoardScores, ArtificialScoreReadFromTheSectionRecord) {
   EXPECT_NEAR(scores.NS(0, 1, 1), 4.5f, 1e-5);
 }
 
+// One BoardScores kept for many rescores while a section's table count
+// changes: tables past the count the section has now read 0 on every board,
+// whichever boards were scored with more tables before.
+TEST(BoardScores, TablesPastASectionsCountReadZeroAfterItShrinks) {
+  for (bool in_sections : {true, false}) {
+    ScoringFixture fx({4, 3});
+    fx.master().InSections = in_sections;
+    for (int board : {1, 2}) {
+      fx.SetCodes(0, board, {620, 170, -100, 420});
+      fx.SetCodes(1, board, {650, 140, -50});
+    }
+    ScoringEvent view = fx.View();
+    BoardScores scores(2);
+    scores.SetBoardMPs(view, 1, 0, nullptr);
+    ASSERT_NE(scores.EW(0, 1, 3), 0.0f);  // -100: EW beat someone either way
+    ASSERT_NE(scores.NS(0, 1, 4), 0.0f);  // 420 beat -100
+
+    fx.section(0).Tables = 2;
+    scores.SetBoardMPs(view, 1, 0, nullptr);
+    scores.SetBoardMPs(view, 2, 0, nullptr);
+    for (int board : {1, 2}) {
+      for (int table : {3, 4}) {
+        EXPECT_EQ(scores.NS(0, board, table), 0.0f) << in_sections << " board " << board << " table " << table;
+        EXPECT_EQ(scores.EW(0, board, table), 0.0f) << in_sections << " board " << board << " table " << table;
+      }
+      EXPECT_NE(scores.EW(0, board, 2), 0.0f) << in_sections << " board " << board;
+    }
+
+    // Grown back, the tables are scored again.
+    fx.section(0).Tables = 4;
+    scores.SetBoardMPs(view, 1, 0, nullptr);
+    EXPECT_NE(scores.EW(0, 1, 4), 0.0f) << in_sections;
+  }
+}
+
 TEST(BoardScores, OutOfRangeBoardsAndTablesAreHarmless) {
   ScoringFixture fx({2});
   fx.section(0).Tables = 500;  // corrupt: read as 100 tables
