@@ -24,6 +24,7 @@
 #include "reports/grid_export.h"
 #include "players/name_tables.h"
 #include "common/error_report.h"
+#include "reports/club_print.h"
 #include "reports/event_report_runner.h"
 #include "reports/history_report.h"
 #include "reports/pdf_writer.h"
@@ -37,8 +38,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
-    "report ranks|matchscores|history|opponents|checkslips|movement|lineup|assignments|properties|travellers|frequencies|tablescores N [--round R] [--session S] [--section NAME] "
+    "report ranks|matchscores|history|opponents|checkslips|movement|lineup|assignments|properties|travellers|frequencies|tablescores|clubprint N [--round R] [--session S] [--section NAME] "
     "[--format txt|html|xls|csv|pdf] [--lines L] [--out FILE] [--now YYYY-MM-DDTHH:MM:SS] [options] | "
+    "report results N [--format html] [--out FILE] [--now YYYY-MM-DDTHH:MM:SS] | "
     "report findplayer N TEXT | report allassignments N [--out FILE]";
 
 // Box captions of the ranks report's switches.
@@ -86,6 +88,21 @@ const std::map<std::string, std::string, std::less<>> kFrequencySwitches = {
     {"--hand-records", "Frequencies + Hand Records"},
 };
 
+// The club print takes the boxes of its three reports; the two "+ Names"
+// boxes are told apart.
+const std::map<std::string, std::string, std::less<>>& ClubPrintSwitches() {
+  static const auto switches = [] {
+    std::map<std::string, std::string, std::less<>> m(kRanksSwitches.begin(), kRanksSwitches.end());
+    m.insert({{"--match-names", "MatchScores + Names"}, {"--results-only", "MatchScores / Results Only"},
+              {"--traveller-names", "Travellers + Pair Names"}});
+    for (const auto& [flag, caption] : kTravellerSwitches) {
+      if (flag != "--names") m.insert({flag, caption});
+    }
+    return m;
+  }();
+  return switches;
+}
+
 struct ReportName {
   std::string name;
   ReportChoice choice;
@@ -106,6 +123,8 @@ const std::vector<ReportName>& ReportNames() {
       {"travellers", ReportChoice::Travellers, &kTravellerSwitches, false},
       {"frequencies", ReportChoice::Frequencies, &kFrequencySwitches, false},
       {"tablescores", ReportChoice::TableScores, nullptr, false},
+      {"clubprint", ReportChoice::ClubPrint, &ClubPrintSwitches(), true},
+      {"results", ReportChoice::ClubPrint, nullptr, false},
   };
   return names;
 }
@@ -162,6 +181,18 @@ class OpponentsRunner : public ReportRunner {
   EventReportRunner& runner_;
 };
 
+// Runs the default results page through the screen's run.
+class ResultsRunner : public ReportRunner {
+ public:
+  explicit ResultsRunner(EventReportRunner& runner) : runner_(runner) {}
+  bool Run(const ReportRequest& request, ReportWriter& writer) override {
+    return runner_.RunResults(request, writer);
+  }
+
+ private:
+  EventReportRunner& runner_;
+};
+
 // "YYYY-MM-DDTHH:MM:SS"
 std::optional<LocalTime> ParseNow(const std::string& text) {
   LocalTime t;
@@ -190,8 +221,10 @@ std::optional<PrintTo> ParseFormat(const std::string& text) {
 
 
 int RunNamed(CliContext& ctx, const ReportName& report) {
+  const bool is_results = report.name == "results";
   std::set<std::string, std::less<>> value_flags = {"--round", "--session", "--section", "--format",
                                                      "--lines",  "--out",     "--now"};
+  if (is_results) value_flags = {"--format", "--out", "--now"};
   if (report.ranks_values) value_flags.insert({"--filter", "--note"});
   std::set<std::string, std::less<>> switch_flags;
   if (report.switches) {
@@ -222,10 +255,14 @@ int RunNamed(CliContext& ctx, const ReportName& report) {
     session = ParseIntArg(*v);
     if (!session || *session < 0) return UsageError(ctx, kUsage);
   }
-  std::string format = "txt";
+  std::string format = is_results ? "html" : "txt";
   if (const std::string* v = a->Value("--format")) format = *v;
   const std::optional<PrintTo> print_to = ParseFormat(format);
   if (!print_to) return UsageError(ctx, kUsage);
+  // The club print is text or a web page; the results page a web page.
+  if (report.choice == ReportChoice::ClubPrint && format != "html" && (is_results || format != "txt")) {
+    return UsageError(ctx, kUsage);
+  }
   std::optional<int> lines;
   if (const std::string* v = a->Value("--lines")) {
     lines = ParseIntArg(*v);
@@ -255,10 +292,14 @@ int RunNamed(CliContext& ctx, const ReportName& report) {
                            [&store](LoadedEvent& e) { return store.BackupEvent(e, e.current_event_number); });
   runner.set_data_folder(ctx.data_folder);
   OpponentsRunner opponents(runner);
+  ResultsRunner results(runner);
   const bool is_opponents = report.name == "opponents";
+  ReportRunner& chosen = is_opponents ? static_cast<ReportRunner&>(opponents)
+                         : is_results ? static_cast<ReportRunner&>(results)
+                                      : runner;
   CliReportOutput output;
-  ReportRunController screen(info, is_opponents ? static_cast<ReportRunner&>(opponents) : runner, output, prompter,
-                             ctx.settings, DataPaths{ctx.data_folder}, [now] { return now; });
+  ReportRunController screen(info, chosen, output, prompter, ctx.settings, DataPaths{ctx.data_folder},
+                             [now] { return now; });
   ReportScreenMemory memory;
   memory.choice = report.choice;
   memory.print_to = *print_to;
@@ -303,6 +344,8 @@ int RunNamed(CliContext& ctx, const ReportName& report) {
   if (const std::string* v = a->Value("--note")) screen.SetNote(*v);
   if (const std::string* v = a->Value("--out")) {
     screen.SetFileOverride(*v);
+  } else if (is_results) {
+    screen.SetFileOverride(DataPaths{ctx.data_folder}.Reports() / ResultsFileName(*event, info.EventDate()));
   } else if (is_opponents) {
     const std::string ext = format == "xls" ? ".xls" : ExtensionForFileType(screen.FileTypeFor(RunButton::Display));
     screen.SetFileOverride(DataPaths{ctx.data_folder}.Reports() /

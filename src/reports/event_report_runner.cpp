@@ -12,6 +12,7 @@
 #include "reports/rank_report.h"
 #include "reports/report_layout.h"
 #include "reports/check_slips.h"
+#include "reports/club_print.h"
 #include "reports/seating_reports.h"
 #include "reports/traveller_report.h"
 
@@ -149,6 +150,33 @@ RanksOptions RanksFrom(const ReportRequest& r) {
   return o;
 }
 
+MatchScoresOptions MatchScoresFrom(const ReportRequest& r) {
+  MatchScoresOptions o;
+  o.session = r.session;
+  o.section = r.section;
+  o.round = r.round;
+  o.with_names = Ticked(r, "MatchScores + Names");
+  o.vps_only = Ticked(r, "MatchScores / Results Only");
+  o.line_print = r.for_printing;
+  return o;
+}
+
+TravellerOptions TravellersFrom(const ReportRequest& r, const std::filesystem::path& data_folder) {
+  TravellerOptions o;
+  o.session = r.session;
+  o.section = r.section;
+  o.round = r.round;
+  o.full = !Ticked(r, "Travellers / Condensed");
+  o.group_sections = Ticked(r, "Travellers / Group Sections");
+  o.hand_records = Ticked(r, "Travellers + Hand Records");
+  o.ns_order = Ticked(r, "Travellers / in NS Order");
+  o.pair_names = Ticked(r, "Travellers + Pair Names");
+  o.suit_order = Ticked(r, "Travellers / in Suit/Declarer Order");
+  o.line_print = r.for_printing;
+  o.data_folder = data_folder;
+  return o;
+}
+
 }  // namespace
 
 bool EventReportRunner::Run(const ReportRequest& request, ReportWriter& writer) {
@@ -156,31 +184,14 @@ bool EventReportRunner::Run(const ReportRequest& request, ReportWriter& writer) 
   switch (request.choice) {
     case ReportChoice::Ranks:
       return ReportRanks(ctx, writer, RanksFrom(request), request.now, ranking_, seats_);
-    case ReportChoice::MatchScores: {
-      MatchScoresOptions o;
-      o.session = request.session;
-      o.section = request.section;
-      o.round = request.round;
-      o.with_names = Ticked(request, "MatchScores + Names");
-      o.vps_only = Ticked(request, "MatchScores / Results Only");
-      o.line_print = request.for_printing;
-      return ReportMatchScores(ctx, writer, o, ranking_);
-    }
-    case ReportChoice::Travellers: {
-      TravellerOptions o;
-      o.session = request.session;
-      o.section = request.section;
-      o.round = request.round;
-      o.full = !Ticked(request, "Travellers / Condensed");
-      o.group_sections = Ticked(request, "Travellers / Group Sections");
-      o.hand_records = Ticked(request, "Travellers + Hand Records");
-      o.ns_order = Ticked(request, "Travellers / in NS Order");
-      o.pair_names = Ticked(request, "Travellers + Pair Names");
-      o.suit_order = Ticked(request, "Travellers / in Suit/Declarer Order");
-      o.line_print = request.for_printing;
-      o.data_folder = data_folder_;
-      return ReportTravellers(ctx, writer, o);
-    }
+    case ReportChoice::MatchScores:
+      return ReportMatchScores(ctx, writer, MatchScoresFrom(request), ranking_);
+    case ReportChoice::Travellers:
+      return ReportTravellers(ctx, writer, TravellersFrom(request, data_folder_));
+    case ReportChoice::ClubPrint:
+      return ReportClubPrint(ctx, writer,
+                             {RanksFrom(request), TravellersFrom(request, data_folder_), MatchScoresFrom(request)},
+                             request.now, ranking_, seats_);
     case ReportChoice::Frequencies: {
       FrequencyOptions o;
       o.session = request.session;
@@ -239,6 +250,11 @@ bool EventReportRunner::Run(const ReportRequest& request, ReportWriter& writer) 
   const std::string name = index < items.size() ? items[index] : "chosen";
   prompter_.Message(fmt::format("The {} report is not available yet", name), Icon::Warning);
   return false;
+}
+
+bool EventReportRunner::RunResults(const ReportRequest& request, ReportWriter& writer) {
+  ReportContext ctx{ev_, names_, prompter_, save_};
+  return WriteDefaultResults(ctx, writer, request.now, data_folder_, ranking_, seats_);
 }
 
 bool EventReportRunner::RunOpponents(const ReportRequest& request, ReportWriter& writer) {

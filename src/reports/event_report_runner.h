@@ -71,6 +71,9 @@ class EventReportRunner : public ReportRunner {
   // Throws on an unexpected failure (the controller reports it).
   bool Run(const ReportRequest& request, ReportWriter& writer) override;
 
+  // The default results page (an HTML writer) as a report of its own.
+  bool RunResults(const ReportRequest& request, ReportWriter& writer);
+
   // The title line and the opponents table of rounds 1..round (0 = the last
   // assigned round) as a report of its own.
   bool RunOpponents(const ReportRequest& request, ReportWriter& writer);

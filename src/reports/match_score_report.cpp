@@ -315,7 +315,9 @@ bool ReportMatchScores(ReportContext& ctx, ReportWriter& w, const MatchScoresOpt
   EventRecord& master = ReportMaster(ev);
   const bool multi = master.EventKind == kKindMultiSession;
 
-  if (w.mode() == ReportMode::Html) {
+  if (o.club_print) {
+    w.ClubPrintLinks("MatchScores", false);
+  } else if (w.mode() == ReportMode::Html) {
     w.PrintHTMHeader("MatchScores", false, TrimText(master.Country));
     w.Title(2, ev.report_heading);
     w.Title(2, "Match Scores");
@@ -386,6 +388,7 @@ bool ReportMatchScores(ReportContext& ctx, ReportWriter& w, const MatchScoresOpt
       for (const std::string& line : chart.Lines()) w.Line(line);
     }
   }
+  if (o.club_print) w.ClubPrintLinks("", false);
   if (w.mode() == ReportMode::Html) w.PageEnd();
   return true;
 }

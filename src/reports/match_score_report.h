@@ -16,6 +16,7 @@ struct MatchScoresOptions {
   bool with_names = false;  // "MatchScores + Names"
   bool vps_only = false;    // "MatchScores / Results Only"
   bool line_print = false;  // printing or previewing: page marks
+  bool club_print = false;  // part of a club print: links instead of the page head and title
 };
 
 // Writes the whole report into `writer`.  Returns false when no ranking

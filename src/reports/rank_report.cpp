@@ -356,14 +356,7 @@ bool ReportRanks(ReportContext& ctx, ReportWriter& w, const RanksOptions& o, con
     w.PrintHTMHeader("Ranks", o.htm_refresh, country);
     if (o.header) w.Title(2, ev.report_heading);
     if (o.club_print) {
-      w.Raw("<h2><b><a name=Ranks>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
-      w.EndLine();
-      w.Raw("<a href='#Travellers'>Travellers</a>&nbsp;&nbsp;&nbsp;&nbsp;");
-      w.EndLine();
-      w.Raw("<a href='#MatchScores'>MatchScores</a>");
-      w.EndLine();
-      w.Raw("<br>");
-      w.EndLine();
+      w.ClubPrintLinks("Ranks", true);
     } else if (o.header) {
       w.Title(2, "Ranks");
     }

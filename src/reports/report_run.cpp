@@ -1,11 +1,11 @@
 #include "reports/report_run.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
 #include "common/error_report.h"
+#include "reports/club_print.h"
 #include "reports/paginate.h"
 #include "reports/pdf_writer.h"
 #include "reports/report_layout.h"
@@ -34,20 +34,6 @@ const std::vector<std::string> kCheckBoxes = {
     "CheckSlips Pair",       kCollated, "CheckSlips / Expanded", "CheckSlips / in Pair Order ",
     "CheckSlips /  exc Leader Info", "CheckSlips / One per Row",
 };
-
-bool AllDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
-// "yyyy-mm-dd" of a "dd/mm/yyyy" date; zeros for anything malformed, so a
-// stray character can never reach the file name.
-std::string IsoDate(std::string_view date) {
-  if (date.size() == 10 && date[2] == '/' && date[5] == '/' && AllDigits(date.substr(0, 2)) &&
-      AllDigits(date.substr(3, 2)) && AllDigits(date.substr(6, 4))) {
-    return fmt::format("{}-{}-{}", date.substr(6, 4), date.substr(3, 2), date.substr(0, 2));
-  }
-  return "0000-00-00";
-}
 
 }  // namespace
 
@@ -218,7 +204,7 @@ std::string ReportRunController::FileName(RunButton button) const {
     case ReportChoice::Movement: base = "MoveCards"; break;
     case ReportChoice::History: base = "History"; break;
     case ReportChoice::ClubPrint:
-      base = fmt::format("ClubPrint{}S{}-", IsoDate(event_.EventDate()), session_);
+      base = ClubPrintFileBase(event_.EventDate(), session_);
       break;
   }
   const int type = FileTypeFor(button);
@@ -252,6 +238,8 @@ bool ReportRunController::Paginated() const {
     case ReportChoice::Travellers:
     case ReportChoice::CheckSlips:
     case ReportChoice::StartLineup:
+    // Its travellers and match scores mark their pages as they do alone.
+    case ReportChoice::ClubPrint:
       return true;
     default:
       return false;

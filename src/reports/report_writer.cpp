@@ -386,4 +386,26 @@ void ReportWriter::Save(const std::filesystem::path& path) const {
   WriteFileAtomically(path, Utf8ToCp1252(Text()));
 }
 
+void ReportWriter::ClubPrintLinks(std::string_view here, bool line_break) {
+  if (mode_ != ReportMode::Html) return;
+  static constexpr std::string_view kParts[] = {"Ranks", "Travellers", "MatchScores"};
+  std::vector<std::string_view> order;
+  if (!here.empty()) order.push_back(here);
+  for (const std::string_view part : kParts) {
+    if (part != here) order.push_back(part);
+  }
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const std::string_view part = order[i];
+    std::string link = i == 0 && part == here ? fmt::format("<a name={0}>{0}</a>", part)
+                                              : fmt::format("<a href='#{0}'>{0}</a>", part);
+    if (i + 1 < order.size()) link += "&nbsp;&nbsp;&nbsp;&nbsp;";
+    Raw(i == 0 ? "<h2><b>" + link + "</b></h2>" : link);
+    EndLine();
+  }
+  if (line_break) {
+    Raw("<br>");
+    EndLine();
+  }
+}
+
 }  // namespace swisspairs

@@ -142,6 +142,12 @@ class ReportWriter {
   void PrintTrHTMTable(int item, int first, int last, int per_row);
   void PrintHeader(const HeaderScope& scope);
   void Footer(const LocalTime& now, const ProgramStamp& stamp = {});
+  // The links between the club print's three parts, HTML only ("Ranks",
+  // "Travellers", "MatchScores").  `here` names the part that starts: its
+  // anchor heads the links in a level-2 heading and the other two follow in
+  // that order.  An empty `here` writes the closing links: all three, the
+  // first in the heading.  `line_break` adds "<br>".
+  void ClubPrintLinks(std::string_view here, bool line_break);
 
   // The lines written so far (UTF-8); an unfinished line is not included.
   const std::vector<std::string>& lines() const { return lines_; }

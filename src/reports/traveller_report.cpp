@@ -644,16 +644,7 @@ void PageHead(ReportContext& ctx, ReportWriter& w, const std::string& heading, b
 bool ReportTravellers(ReportContext& ctx, ReportWriter& w, const TravellerOptions& o) {
   LoadedEvent& ev = ctx.ev;
   if (o.club_print) {
-    if (w.mode() == ReportMode::Html) {
-      w.Raw("<h2><b><a name=Travellers>Travellers</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
-      w.EndLine();
-      w.Raw("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
-      w.EndLine();
-      w.Raw("<a href='#MatchScores'>MatchScores</a>");
-      w.EndLine();
-      w.Raw("<br>");
-      w.EndLine();
-    }
+    w.ClubPrintLinks("Travellers", true);
   } else {
     PageHead(ctx, w, "Travellers", true);
   }

@@ -155,6 +155,46 @@ TEST_F(RoundRobinGolden, TravellersFrequenciesAndTableScores) {
   }
 }
 
+// The club print (ranks, travellers and match scores in one file) and the
+// default results page, under the screen's names; other formats refused.
+TEST_F(RoundRobinGolden, ClubPrintAndResults) {
+  EditEvent(world_, 1, RoundTwoContracts);
+  ExpectGolden(world_, "clubprint_rr.txt",
+               {"clubprint", "1", "--round", "2", "--tie-break", "--traveller-names", "--match-names"});
+  ExpectGolden(world_, "clubprint_rr_print.txt", {"clubprint", "1", "--round", "2", "--lines", "40"});
+  ExpectGolden(world_, "clubprint_rr.htm", {"clubprint", "1", "--round", "2", "--format", "html"});
+  ExpectGolden(world_, "results_rr.htm", {"results", "1"});
+
+  struct Named {
+    std::vector<std::string> args;
+    std::string file;
+  };
+  for (const Named& n : {Named{{"clubprint", "1"}, "ClubPrint2026-12-13S0-1.txt"},
+                         Named{{"clubprint", "1", "--format", "html"}, "ClubPrint2026-12-13S0-1.htm"},
+                         Named{{"results", "1"}, "Results1-Dec13-2026.htm"}}) {
+    std::vector<std::string> args = {"--json", "report"};
+    args.insert(args.end(), n.args.begin(), n.args.end());
+    const CliRun run = world_.Run(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.Json()["file"], (world_.reports() / n.file).string());
+    EXPECT_TRUE(std::filesystem::exists(world_.reports() / n.file)) << n.file;
+  }
+  // The results page warns when the event has no masterpoint scale and
+  // carries on.
+  EditEvent(world_, 1, [](LoadedEvent& ev) { ev.records.at(ev.current_event_number).event.MPScale = "No"; });
+  const CliRun results = world_.Run({"--json", "report", "results", "1", "--now", kNow});
+  ASSERT_EQ(results.code, 0) << results.err;
+  EXPECT_EQ(results.Json()["warnings"], nlohmann::json({"Warning - No MP Scale specified"}));
+  for (const std::vector<std::string>& refused :
+       {std::vector<std::string>{"report", "clubprint", "1", "--format", "csv"},
+        {"report", "clubprint", "1", "--format", "pdf"},
+        {"report", "clubprint", "1", "--names"},
+        {"report", "results", "1", "--format", "txt"},
+        {"report", "results", "1", "--round", "2"}}) {
+    EXPECT_EQ(world_.Run(refused).code, 2) << refused[1] << " " << refused.back();
+  }
+}
+
 // Codes in none of the ranges print "?" and count as not entered.
 TEST_F(RoundRobinGolden, TravellerOfDamagedScoreCodes) {
   EditEvent(world_, 1, [](LoadedEvent& ev) {
@@ -295,6 +335,8 @@ TEST(ReportGolden, TwoSectionsWithASitOut) {
   ExpectGolden(world, "tablescores_2s.txt", {"tablescores", "3", "--round", "1"});
   // Without a session: one chart for the round (the first section's).
   ExpectGolden(world, "frequencies_2s.txt", {"frequencies", "3", "--round", "1"});
+  ExpectGolden(world, "clubprint_2s.txt", {"clubprint", "3", "--round", "1"});
+  ExpectGolden(world, "results_2s.htm", {"results", "3"});
 }
 
 // Odd pairs and even pairs ranked apart.
@@ -337,6 +379,11 @@ TEST(ReportGolden, MultiSession) {
   // With a session: a chart per section and round of that session.
   ExpectGolden(world, "frequencies_ms_session2.txt", {"frequencies", "3", "--session", "2"});
   ExpectGolden(world, "matchscores_ms_session2.txt", {"matchscores", "3", "--session", "2", "--results-only"});
+  ExpectGolden(world, "clubprint_ms_session2.htm", {"clubprint", "3", "--session", "2", "--format", "html"});
+  ExpectGolden(world, "results_ms.htm", {"results", "3"});
+  const CliRun session2 = world.Run({"--json", "report", "clubprint", "3", "--session", "2", "--now", kNow});
+  ASSERT_EQ(session2.code, 0) << session2.err;
+  EXPECT_EQ(session2.Json()["file"], (world.reports() / "ClubPrint2026-12-13S2-3.txt").string());
   // A section narrows the master to one session while the report runs; the
   // note saves the event, which must keep both sessions' sections.
   ExpectGolden(world, "ranks_ms_section.txt", {"ranks", "3", "--round", "3", "--section", "A", "--note", "Day 2"});

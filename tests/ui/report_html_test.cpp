@@ -98,6 +98,10 @@ class ReportHtmlTest : public QObject {
     // The scrolling page: the list inside a marquee, no title.
     QTest::newRow("assignments marquee") << "assigns_rr_marquee.htm" << 1 << "ROUND 2 ASSIGNMENTS"
                                          << "Ida Grey & Jo Stone";
+    // Club print and the results page: the ranks, the travellers' layout and
+    // the match tables of one page, the last after the ranks' page end.
+    QTest::newRow("club print") << "clubprint_rr.htm" << 3 << "Rankings after Round 2" << "TABLE 3";
+    QTest::newRow("results") << "results_rr.htm" << 11 << "Rankings - Round 5 awaiting 6 scores" << "TABLE 3";
   }
 
   void GoldenPagesLoadAndRender() {

@@ -243,6 +243,41 @@ class ReportScreenEventTest : public QObject {
       QCOMPARE(output.calls.back(), std::string(b.previewed));
     }
 
+    // Club Print of round 1: the ranks, travellers and match scores in one
+    // file, displayed, previewed (page marks kept only where a page ends)
+    // and as a web page with its links.
+    screen.report_list()->setCurrentRow(10);
+    QVERIFY(screen.report_list()->currentItem()->flags() & Qt::ItemIsEnabled);
+    QCOMPARE(screen.controller().choice(), ReportChoice::ClubPrint);
+    screen.round_list()->setCurrentIndex(1);
+    screen.print_to()->setCurrentIndex(0);
+    screen.button("Display On Screen")->click();
+    QCOMPARE(output.calls.back(), std::string("viewer ClubPrint2026-12-13S0-1.txt"));
+    const std::filesystem::path club = tmp.path() / "data" / "Reports" / "ClubPrint2026-12-13S0-1.txt";
+    std::string text = Slurp(club);
+    const auto ranked = text.find("Rankings after Round 1");
+    const auto board = text.find("BOARD 1 ");
+    const auto match = text.find("TABLE 1   BOARD");
+    QVERIFY2(ranked != std::string::npos && board != std::string::npos && match != std::string::npos, text.c_str());
+    QVERIFY(ranked < board && board < match);
+    screen.button("Printer Preview")->click();
+    QCOMPARE(output.calls.back(), std::string("preview ClubPrint2026-12-13S0-1.txt"));
+    text = Slurp(club);
+    QVERIFY(text.find(std::string(80, ',')) == std::string::npos);
+    QVERIFY(text.find("Rankings after Round 1") < text.find("TABLE 1   BOARD"));
+    screen.print_to()->setCurrentIndex(3);
+    screen.button("Display On Screen")->click();
+    QCOMPARE(output.calls.back(), std::string("browser ClubPrint2026-12-13S0-1.htm"));
+    const std::string page = Slurp(tmp.path() / "data" / "Reports" / "ClubPrint2026-12-13S0-1.htm");
+    QVERIFY(page.find("<a name=Ranks>") < page.find("<a name=Travellers>"));
+    QVERIFY(page.find("<a name=Travellers>") < page.find("<a name=MatchScores>"));
+    QVERIFY(page.find("<a name=MatchScores>") != std::string::npos);
+    screen.print_to()->setCurrentIndex(0);
+    screen.resize(1280, 900);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    screen.grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "report_screen_clubprint.png").string()));
+
     screen.report_list()->setCurrentRow(0);
     screen.resize(1280, 900);
     screen.show();

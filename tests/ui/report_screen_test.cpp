@@ -141,7 +141,8 @@ class ReportScreenTest : public QObject {
       const QString name = list->item(i)->text();
       const bool usable = name == "Ranks" || name == "Match Scores" || name == "History" || name == "CheckSlips" ||
                           name == "Start Lineup" || name == "Assignments" || name == "Movement" ||
-                          name == "Table Scores" || name == "Travellers" || name == "Frequencies";
+                          name == "Table Scores" || name == "Travellers" || name == "Frequencies" ||
+                          name == "Club Print";
       QVERIFY2(bool(list->item(i)->flags() & Qt::ItemIsEnabled) == usable, qPrintable(name));
     }
     QCOMPARE(Items(screen->print_to()), (QStringList{"Notepad", "CSV File", "Excel (XLS) File", "Web Table",
@@ -200,11 +201,16 @@ class ReportScreenTest : public QObject {
     QCOMPARE(screen->controller().choice(), ReportChoice::Travellers);
     QVERIFY(!screen->option("Travellers / in Suit/Declarer Order")->isHidden());
     QVERIFY(screen->option("MatchScores / Results Only")->isHidden());
-    list->setCurrentRow(9);
-    // A report still to come cannot be taken even when set from code.
+    // Club Print shows the Match Scores, Ranks and Travellers boxes together.
     list->setCurrentRow(10);
-    QCOMPARE(screen->controller().choice(), ReportChoice::History);
-    QCOMPARE(list->currentRow(), 9);
+    QCOMPARE(screen->controller().choice(), ReportChoice::ClubPrint);
+    for (const char* caption : {"MatchScores + Names", "MatchScores / Results Only", "Ranks + Match Scores",
+                                "Ranks + Session Scores", "Travellers / Condensed", "Travellers + Pair Names"}) {
+      QVERIFY2(!screen->option(caption)->isHidden(), caption);
+    }
+    QVERIFY(!screen->note()->isHidden());
+    QVERIFY(screen->option("Frequencies + Hand Records")->isHidden());
+    QVERIFY(screen->option("CheckSlips / Expanded")->isHidden());
 
     for (const QSize size : {QSize(1280, 900), QSize(1024, 768)}) {
       screen->resize(size);

@@ -87,10 +87,10 @@ bool ReportScreen::ReportAvailable(ReportChoice choice) {
     case ReportChoice::TableScores:
     case ReportChoice::Travellers:
     case ReportChoice::Frequencies:
+    case ReportChoice::ClubPrint:
       return true;
-    default:
-      return false;
   }
+  return false;
 }
 
 bool ReportScreen::OptionAvailable(const std::string& caption) {

@@ -8,14 +8,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/ranking/ranking_fixture.h"
+#include "reports/club_print.h"
 #include "reports/history_report.h"
 #include "reports/match_score_report.h"
 #include "reports/report_layout.h"
 #include "store/numbering.h"
+#include "support/temp_folder.h"
 
 namespace swisspairs {
 namespace {
@@ -342,6 +347,100 @@ TEST(HistoryReport, FindPlayerMatchesEitherPlayerIgnoringCase) {
   EXPECT_EQ(FindPlayerPairs(names, "o"), (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(FindPlayerPairs(names, "xyz").empty());
   EXPECT_TRUE(FindPlayerPairs(names, "").empty());
+}
+
+// The club print: ranks, travellers and match scores in one file, each in
+// its club-print form -- one page head, the parts linked in order and the
+// page closed at the end; in text one title line and no title of their own
+// for the travellers and the match scores.
+TEST(ClubPrint, ThePartsFollowInOneFileEachInItsClubPrintForm) {
+  SectionEvent e(3);
+  ReportContext ctx{e.ev, e.names, e.prompter, {}};
+  const LocalTime now{2026, 12, 13, 14, 22, 33};
+  auto count = [](const std::vector<std::string>& lines, const std::string& text) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  auto at = [](const std::vector<std::string>& lines, const std::string& text) {
+    return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) == 0; }) -
+           lines.begin();
+  };
+
+  ReportWriter html(2);
+  ASSERT_TRUE(ReportClubPrint(ctx, html, {}, now, e.ranking, e.seats));
+  const std::vector<std::string>& h = html.lines();
+  EXPECT_EQ(count(h, "<!DOCTYPE"), 1);
+  EXPECT_EQ(count(h, "<TITLE>"), 1);
+  const auto ranks = at(h, "<h2><b><a name=Ranks>");
+  const auto travellers = at(h, "<h2><b><a name=Travellers>");
+  const auto match = at(h, "<h2><b><a name=MatchScores>");
+  const auto closing = at(h, "<h2><b><a href='#Ranks'>");
+  const auto size = static_cast<long>(h.size());
+  EXPECT_LT(ranks, travellers);
+  EXPECT_LT(travellers, match);
+  EXPECT_LT(match, closing);
+  EXPECT_LT(closing, size);
+  EXPECT_LT(at(h, "<CAPTION><B>Rankings - Round 1 awaiting 6 scores"), travellers);
+  EXPECT_LT(travellers, at(h, "<CAPTION><B>ROUND 1"));  // the match table
+  EXPECT_EQ(h.back(), "</BODY></HTML>");
+  EXPECT_EQ(count(h, "<H2>Travellers</H2>") + count(h, "<H2>Match Scores</H2>") + count(h, "<H2>Ranks</H2>"), 0);
+
+  ReportWriter text(1);
+  ASSERT_TRUE(ReportClubPrint(ctx, text, {}, now, e.ranking, e.seats));
+  const std::vector<std::string>& t = text.lines();
+  EXPECT_EQ(count(t, "Riverside BC Test 13/12/2026"), 1);
+  EXPECT_EQ(count(t, "(printed 14:22:33 13/12/2026"), 1);
+  EXPECT_LT(at(t, "Rankings - Round 1 awaiting 6 scores"), at(t, "BOARD 1"));
+  EXPECT_LT(at(t, "BOARD 1"), at(t, "TABLE 1"));
+  EXPECT_EQ(count(t, std::string(80, ',')), 0);
+
+  // For printing: the ranks end with a forced break before the travellers.
+  ClubPrintOptions printed;
+  printed.ranks.line_print = printed.travellers.line_print = printed.match_scores.line_print = true;
+  ReportWriter lines(1);
+  ASSERT_TRUE(ReportClubPrint(ctx, lines, printed, now, e.ranking, e.seats));
+  const std::vector<std::string>& p = lines.lines();
+  const auto forced = at(p, std::string(80, ','));
+  EXPECT_LT(at(p, "(printed "), forced);
+  EXPECT_LT(forced, at(p, "BOARD 1"));
+}
+
+// A part that declines ends the club print there; the results page is the
+// club print of the whole event named by the event's date.
+TEST(ClubPrint, DeclinedPartsAndTheDefaultResultsPage) {
+  SectionEvent e(3);
+  ReportContext ctx{e.ev, e.names, e.prompter, {}};
+  e.master().LastAssignedRound = 0;
+  ReportWriter declined(2);
+  EXPECT_FALSE(ReportClubPrint(ctx, declined, {}, {}, e.ranking, e.seats));
+  EXPECT_EQ(std::count(declined.lines().begin(), declined.lines().end(), "<h2><b><a name=Travellers>Travellers</a>"
+                                                                          "&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>"),
+            0);
+
+  e.master().LastAssignedRound = 2;
+  e.Seat(2, 1, 1, 4);
+  e.Seat(2, 2, 3, 6);
+  e.Seat(2, 3, 5, 2);
+  e.master().EventDate = "13/12/2026";
+  e.master().MPScale = "No";
+  e.master().ReportNote = "Kept";
+  test::TempFolder tmp;
+  const std::filesystem::path file =
+      ReportDefault(ctx, tmp.path() / "Reports", HtmlStyle{}, {}, tmp.path(), e.ranking, e.seats);
+  EXPECT_EQ(file, tmp.path() / "Reports" / "Results1-Dec13-2026.htm");
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(e.prompter.Texts(), (std::vector<std::string>{"Invalid Round (=0)", "Warning - No MP Scale specified"}));
+  EXPECT_EQ(e.master().ReportNote, "Kept");
+  std::ifstream in(file, std::ios::binary);
+  const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Ranks after the last assigned round with its match score, then both
+  // rounds' travellers and match tables.
+  EXPECT_NE(page.find("Rankings - Round 2 awaiting"), std::string::npos) << page;
+  EXPECT_NE(page.find("<TH ALIGN=CENTER>M2</TH>"), std::string::npos) << page;
+  for (const char* text : {"<CAPTION><B>ROUND 1</B></CAPTION>", "<CAPTION><B>ROUND 2</B></CAPTION>", "Board 3&nbsp;"}) {
+    EXPECT_NE(page.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(page.substr(page.size() - 15), "</BODY></HTML>\n");
 }
 
 }  // namespace

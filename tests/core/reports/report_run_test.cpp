@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/club_print.h"
 #include "reports/paginate.h"
 #include "support/temp_folder.h"
 
@@ -116,6 +117,61 @@ TEST(ReportRun, FileNamesAndFileTypes) {
   }
 }
 
+// The club print's and the results page's names from the event's date:
+// every month, the session index, and dates that are not a day of the
+// calendar in the stored form (zeros, never the stored characters).
+TEST(ReportRun, ClubPrintAndResultsFileNamesFromTheEventDate) {
+  struct Case {
+    std::string date;
+    int session;
+    std::string club_print;
+    std::string results;
+  };
+  const std::vector<Case> cases = {
+      {"13/12/2026", 0, "ClubPrint2026-12-13S0-", "Results12-Dec13-2026.htm"},
+      {"05/03/2026", 2, "ClubPrint2026-03-05S2-", "Results12-Mar05-2026.htm"},
+      {"01/01/2027", 1, "ClubPrint2027-01-01S1-", "Results12-Jan01-2027.htm"},
+      {"29/02/2028", 0, "ClubPrint2028-02-29S0-", "Results12-Feb29-2028.htm"},
+      {"30/04/2026", 0, "ClubPrint2026-04-30S0-", "Results12-Apr30-2026.htm"},
+      {"31/05/2026", 0, "ClubPrint2026-05-31S0-", "Results12-May31-2026.htm"},
+      {"15/06/2026", 0, "ClubPrint2026-06-15S0-", "Results12-Jun15-2026.htm"},
+      {"15/07/2026", 0, "ClubPrint2026-07-15S0-", "Results12-Jul15-2026.htm"},
+      {"15/08/2026", 0, "ClubPrint2026-08-15S0-", "Results12-Aug15-2026.htm"},
+      {"15/09/2026", 0, "ClubPrint2026-09-15S0-", "Results12-Sep15-2026.htm"},
+      {"15/10/2026", 0, "ClubPrint2026-10-15S0-", "Results12-Oct15-2026.htm"},
+      {"15/11/2026", 0, "ClubPrint2026-11-15S0-", "Results12-Nov15-2026.htm"},
+      // Not a day of the calendar, or not in the stored form.
+      {"29/02/2026", 0, "ClubPrint0000-00-00S0-", "Results12-00-0000.htm"},
+      {"31/04/2026", 0, "ClubPrint0000-00-00S0-", "Results12-00-0000.htm"},
+      {"13/13/2026", 0, "ClubPrint0000-00-00S0-", "Results12-00-0000.htm"},
+      {"00/12/2026", 0, "ClubPrint0000-00-00S0-", "Results12-00-0000.htm"},
+      {"13/00/2026", 0, "ClubPrint0000-00-00S0-", "Results12-00-0000.htm"},
+      {"3/12/2026", 0, "ClubPrint0000-00-00S0-", "Results12-00-0000.htm"},
+      {"13-12-2026", 0, "ClubPrint0000-00-00S0-", "Results12-00-0000.htm"},
+      {"1a/12/2026", 0, "ClubPrint0000-00-00S0-", "Results12-00-0000.htm"},
+      {"../../etc/", 0, "ClubPrint0000-00-00S0-", "Results12-00-0000.htm"},
+      {"", 3, "ClubPrint0000-00-00S3-", "Results12-00-0000.htm"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClubPrintFileBase(c.date, c.session), c.club_print) << c.date;
+    EXPECT_EQ(ResultsFileName(12, c.date), c.results) << c.date;
+  }
+  EXPECT_EQ(ResultsFileName(7, "01/11/2026"), "Results7-Nov01-2026.htm");
+
+  // The screen's club print: its base, the event number and the extension.
+  Rig rig;
+  rig.event.multi_session = true;
+  rig.event.sessions = 2;
+  rig.event.date = "13/12/2026";
+  auto ctl = rig.Controller();
+  ctl.Open({});
+  ctl.SetChoice(ReportChoice::ClubPrint);
+  ctl.SetPrintTo(PrintTo::WebTable);
+  ctl.SetSession(2);
+  EXPECT_EQ(ctl.FileName(RunButton::Display), "ClubPrint2026-12-13S2-12.htm");
+  EXPECT_EQ(ctl.FileName(RunButton::Preview), "ClubPrint2026-12-13S2-12.txt");
+}
+
 TEST(ReportRun, RefusalsAndQuestions) {
   struct Case {
     std::string name;
@@ -190,6 +246,28 @@ TEST(ReportRun, PrintingPaginatesWithTheKindAndPrints) {
   EXPECT_TRUE(rig.runner.requests[0].for_printing);
   EXPECT_EQ(rig.runner.requests[0].round, 2);
   EXPECT_EQ(rig.runner.requests[0].now.second, 33);
+}
+
+// Its travellers and match scores mark their pages as they do alone, so a
+// printed club print is paginated too, always in Courier New 10 landscape.
+TEST(ReportRun, PrintedClubPrintIsPaginatedInItsOwnFont) {
+  Rig rig;
+  rig.store.Save("SP", "Printer", "RanksFontSize", "14");
+  rig.store.Save("SP", "Printer", "BoardsFontSize", "14");
+  auto ctl = rig.Controller();
+  ctl.Open({});
+  ctl.SetChoice(ReportChoice::ClubPrint);
+  const RunOutcome r = ctl.Run(RunButton::Preview);
+  ASSERT_TRUE(r.ran);
+  EXPECT_EQ(rig.output.calls,
+            (std::vector<std::string>{"lines Courier New 10 1", "preview ClubPrint2026-03-05S0-12.txt"}));
+  const auto lines = ReadTextLines(r.file);
+  ASSERT_FALSE(r.page_ends.empty());
+  EXPECT_EQ(lines.size(), 150u + r.page_ends.size());  // only the marks that end a page are left
+  for (int end : r.page_ends) EXPECT_TRUE(IsBreakPointLine(lines[static_cast<std::size_t>(end - 1)]));
+  ASSERT_EQ(rig.runner.requests.size(), 1u);
+  EXPECT_EQ(rig.runner.requests[0].choice, ReportChoice::ClubPrint);
+  EXPECT_TRUE(rig.runner.requests[0].for_printing);
 }
 
 TEST(ReportRun, RanksAreNotPaginatedAndDisplayGoesByPrintTo) {

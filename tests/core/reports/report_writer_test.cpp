@@ -240,5 +240,41 @@ TEST(ReportWriter, SavesWindows1252Whole) {
   EXPECT_EQ(ReadBytes(path), "Jos\xE9 M\xFCller  \x80 5\n");
 }
 
+// The club print's links between its parts: the part that starts is
+// anchored in the heading, the closing links name all three; nothing
+// outside HTML.
+TEST(ReportWriter, ClubPrintLinks) {
+  struct Case {
+    std::string here;
+    bool line_break;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"Ranks", true,
+       {"<h2><b><a name=Ranks>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>",
+        "<a href='#Travellers'>Travellers</a>&nbsp;&nbsp;&nbsp;&nbsp;", "<a href='#MatchScores'>MatchScores</a>",
+        "<br>"}},
+      {"Travellers", true,
+       {"<h2><b><a name=Travellers>Travellers</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>",
+        "<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;", "<a href='#MatchScores'>MatchScores</a>", "<br>"}},
+      {"MatchScores", false,
+       {"<h2><b><a name=MatchScores>MatchScores</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>",
+        "<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;", "<a href='#Travellers'>Travellers</a>"}},
+      {"", false,
+       {"<h2><b><a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>",
+        "<a href='#Travellers'>Travellers</a>&nbsp;&nbsp;&nbsp;&nbsp;", "<a href='#MatchScores'>MatchScores</a>"}},
+  };
+  for (const Case& c : cases) {
+    ReportWriter html(2);
+    html.ClubPrintLinks(c.here, c.line_break);
+    EXPECT_EQ(html.lines(), c.lines) << c.here;
+    for (const int type : {1, 3, 4}) {
+      ReportWriter other(type);
+      other.ClubPrintLinks(c.here, c.line_break);
+      EXPECT_TRUE(other.lines().empty()) << c.here << " " << type;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace swisspairs
