@@ -115,7 +115,10 @@ class SlipPrinter {
         if (a) list.push_back(a);
         if (b) list.push_back(b);
       }
+      // The shared pair of a triple sits at two tables: listed once, so it
+      // neither pairs with itself nor loses its slip.
       std::sort(list.begin(), list.end());
+      list.erase(std::unique(list.begin(), list.end()), list.end());
       rows.clear();
       for (std::size_t k = 0; k < list.size(); k += 2) {
         rows.emplace_back(list[k], k + 1 < list.size() ? list[k + 1] : 0);

@@ -97,6 +97,10 @@ TEST_F(TripleGolden, CheckSlips) {
   ExpectGolden(world_, "checkslips_triple.txt", {"checkslips", "3", "--round", "1", "--section", "A"});
   ExpectGolden(world_, "checkslips_triple_expanded.txt",
                {"checkslips", "3", "--round", "1", "--section", "A", "--expanded"});
+  // Round 2's triple in B: the shared pair 2 is seated at two tables but
+  // gets one slip in pair order, headed by its first table.
+  ExpectGolden(world_, "checkslips_triple_b_pair_order.txt",
+               {"checkslips", "3", "--round", "1", "--section", "B", "--pair-order"});
 }
 
 // Butler scored to VPs; round 1 played with a match adjustment at table 2
