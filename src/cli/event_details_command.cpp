@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "common/data_folder.h"
 #include "common/secret_store.h"
+#include "common/text_concat.h"
 #include "details/event_json.h"
 #include "details/store_details_access.h"
 #include "store/new_event.h"
@@ -71,7 +72,7 @@ struct DetailsRun {
 
 std::string Numbers(const std::vector<int>& numbers) {
   std::string text;
-  for (int n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
+  for (int n : numbers) text += Concat(text.empty() ? "" : " ", std::to_string(n));
   return text;
 }
 

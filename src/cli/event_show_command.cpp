@@ -6,6 +6,7 @@
 
 #include "cli/cli_store.h"
 #include "cli/commands.h"
+#include "common/text_concat.h"
 #include "store/event_checks.h"
 #include "store/record_json.h"
 
@@ -19,8 +20,8 @@ std::string TextValue(const nlohmann::ordered_json& v) {
     std::size_t end = v.size();
     while (end > 0 && v[end - 1] == 0) --end;
     std::string s;
-    for (std::size_t i = 0; i < end; ++i) s += (i ? " " : "") + v[i].dump();
-    if (end < v.size()) s += (end ? " " : "") + std::string("(") + std::to_string(v.size() - end) + " x 0)";
+    for (std::size_t i = 0; i < end; ++i) s += Concat(i ? " " : "", v[i].dump());
+    if (end < v.size()) s += Concat(end ? " " : "", "(", std::to_string(v.size() - end), " x 0)");
     return s;
   }
   return v.dump();

@@ -11,6 +11,7 @@
 
 #include "common/atomic_file.h"
 #include "common/error_report.h"
+#include "common/text_concat.h"
 #include "scoring/vulnerability.h"
 
 namespace swisspairs {
@@ -54,8 +55,8 @@ std::string ContractText(const contractType& c) {
   static constexpr std::array<const char*, 6> kSeats = {"N", "E", "S", "W", "NS", "EW"};
   if (c.denom < 0 || c.denom > 4 || c.seats < 0 || c.seats > 5) return "?";
   std::string text = std::to_string(c.level) + kDenoms[c.denom];
-  if (c.underTricks > 0) text += "X-" + std::to_string(c.underTricks);
-  if (c.overTricks > 0) text += "+" + std::to_string(c.overTricks);
+  if (c.underTricks > 0) text += Concat("X-", std::to_string(c.underTricks));
+  if (c.overTricks > 0) text += Concat("+", std::to_string(c.overTricks));
   return text + " by " + kSeats[c.seats];
 }
 
@@ -256,7 +257,7 @@ std::string MakeableContractsLine(const DoubleDummyBoard& result) {
   for (int side = 0; side < 2; ++side) {
     for (int denom : kOrder) {
       int tricks = std::max(result.tricks[side][denom], result.tricks[side + 2][denom]);
-      if (tricks >= 7) sides[side] += " " + std::to_string(tricks - 6) + kDenominationNames[denom];
+      if (tricks >= 7) sides[side] += Concat(" ", std::to_string(tricks - 6), kDenominationNames[denom]);
     }
   }
   if (sides[0].empty() && sides[1].empty()) return "Makes nothing";

@@ -22,7 +22,7 @@ bool DetailsController::Open(int event_number) {
                                            : DetailsMode::kSection;
   caption_ = events_.SetEventHeaders(event_number);
   form_ = DetailsForm{};
-  form_.sessions[0].low_board = "1";
+  form_.sessions[0].low_board = '1';
   LoadClubDetails(rec, settings_, form_);
   LoadEventDetails(rec, event_number, settings_, code_tables_, today_, form_, codes_);
   LoadScoringOptions(rec, form_);

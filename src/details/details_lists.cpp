@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/text_concat.h"
+
 namespace swisspairs {
 
 const std::vector<std::string>& CountryList() {
@@ -111,9 +113,9 @@ bool IsValidDate(const DateParts& date) {
 }
 
 std::string FormatEventDate(const DateParts& date) {
-  auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  auto two = [](int v) { return Concat(v < 10 ? "0" : "", std::to_string(v)); };
   std::string year = std::to_string(date.year);
-  while (year.size() < 4) year.insert(0, "0");
+  if (year.size() < 4) year.insert(0, 4 - year.size(), '0');
   return two(date.day) + "/" + two(date.month) + "/" + year;
 }
 

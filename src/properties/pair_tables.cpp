@@ -48,6 +48,15 @@ char StratLetter(std::string_view text) {
   return 'D';
 }
 
+// The categories a pair of strat `level` plays in: "" for A, "B", "BC",
+// "BCD" for B to D.
+std::string CategoriesOfStrat(std::string_view level) {
+  if (level == "A") return "";
+  if (level == "B") return "B";
+  if (level == "C") return "BC";
+  return "BCD";
+}
+
 }  // namespace
 
 PairTables::PairTables() {
@@ -108,7 +117,7 @@ void PairTables::SetArrayNBO(const NameTables& names, NameDecoder& decoder, int 
       const PlayerRecord rec = decoder.GetNameDetails(e.stored);
       std::string number = UpperTrimmed(rec.NBONumber);
       if (number.empty()) {
-        nbo_[Index(pair)][static_cast<std::size_t>(player)] = " ";
+        nbo_[Index(pair)][static_cast<std::size_t>(player)] = ' ';
         continue;
       }
       nbo_[Index(pair)][static_cast<std::size_t>(player)] = std::move(number);
@@ -162,15 +171,7 @@ void SetDefaultStrats(LoadedEvent& ev, const NameTables& names, NameDecoder& dec
       const std::string level = SetStratLevel(names, decoder, pair);
       rec.StratLevel[i] = level;
       if (!copy_to_category) continue;
-      if (level == "A") {
-        rec.Category[i] = "";
-      } else if (level == "B") {
-        rec.Category[i] = "B";
-      } else if (level == "C") {
-        rec.Category[i] = "BC";
-      } else {
-        rec.Category[i] = "BCD";
-      }
+      rec.Category[i] = CategoriesOfStrat(level);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "properties/properties_report.h"
 
 #include "common/text_case.h"
+#include "common/text_concat.h"
 #include "draw/pair_properties.h"
 #include "reports/report_layout.h"
 
@@ -67,7 +68,7 @@ void DisplayAdjusts(ReportWriter& writer, const LoadedEvent& ev, const NameTable
     if (r.adjust == 0) continue;
     const auto [first, second] = names.PairPlayerNames(r.pair);
     writer.StartRow(style.row_colour);
-    writer.DataLeft(" " + AlignRight(std::to_string(r.local_pair), 3) + "  ");
+    writer.DataLeft(Concat(" ", AlignRight(std::to_string(r.local_pair), 3), "  "));
     writer.DataLeft("  " + AlignRight(FormatShortest(r.adjust), 4) + std::string(7, ' '));
     writer.DataLeft(AlignLeft(first + " & " + second, 46));
     writer.EndRow();

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/text_case.h"
+#include "common/text_concat.h"
 #include "reports/report_layout.h"
 
 namespace swisspairs {
@@ -64,7 +65,7 @@ class HistoryPrinter {
     w_.StartRow(w_.style().table_colour);
     w_.ColSpanHeadingLeft(r_ + 1, title);
     w_.EndRow();
-    Line("     Round       ", [](int k) { return "R" + std::to_string(k); });
+    Line("     Round       ", [](int k) { return Concat("R", std::to_string(k)); });
     Line("     Opponents   ", [&](int k) { return std::to_string(ranking_.Opponent(k, pair)); });
     Line("     Section     ", [&](int k) { return CutTo(seats_.Seat(k, pair).section_name, 6); });
     Line("     Direction   ", [&](int k) {
@@ -126,8 +127,8 @@ void RankHistoryTable(ReportContext& ctx, ReportWriter& w, const Ranking& rankin
     w.StartRow(odd ? w.style().column_colour : w.style().row_colour);
     odd = !odd;
     w.DataCentre(AlignRight(std::to_string(p), 4));
-    w.DataLeft(" " + AlignLeft(PlayerWithNumber(names.player1), 28));
-    w.DataLeft(" " + AlignLeft(PlayerWithNumber(names.player2), 28));
+    w.DataLeft(Concat(" ", AlignLeft(PlayerWithNumber(names.player1), 28)));
+    w.DataLeft(Concat(" ", AlignLeft(PlayerWithNumber(names.player2), 28)));
     w.DataCentre(AlignRight(std::to_string(ranking.RankHistory(r, p)), 5));
     w.DataCentre(AlignRight(categories.Category(p), 5));
     w.DataCentre(AlignRight(categories.Strat(p), 5));

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "common/text_concat.h"
 #include "reports/report_layout.h"
 #include "scoring/board_scores.h"
 #include "scoring/score_code.h"
@@ -52,7 +53,7 @@ std::string ScoreText(std::int16_t raw) {
   if (code.IsPassedOut()) return "Pass";
   if (code.IsPercentage()) return fmt::format("{}/{}", code.NsPercent(), code.EwPercent());
   if (code.IsArtificial()) return "Art";
-  if (code.IsFouled()) return "F" + std::to_string(*code.NsScore());
+  if (code.IsFouled()) return Concat("F", std::to_string(*code.NsScore()));
   if (code.IsBridgeScore()) return std::to_string(raw);
   return "--";
 }
@@ -206,7 +207,7 @@ class MatchPrinter {
       }
       w_.StartRow(odd ? w_.style().column_colour : w_.style().row_colour);
       odd = !odd;
-      w_.DataCentre(" " + AlignRight(std::to_string(t), 3) + " ");
+      w_.DataCentre(Concat(" ", AlignRight(std::to_string(t), 3), " "));
       w_.DataLeft(AlignLeft(Names(m.ns_pair, " & "), 40));
       w_.DataLeft(AlignLeft(Names(m.ew_pair, " & "), 40));
       w_.DataCentre(result);
@@ -247,13 +248,13 @@ class MatchPrinter {
       if (plus7) text += "(+7)";
       w_.DataCentre(text);
       const auto a = adjust.find(pair);
-      if (a != adjust.end() && a->second != 0) w_.DataLeft("  Adj = " + FormatShortest(a->second));
-      if (o_.with_names) w_.DataLeft(" " + Names(pair, "/"));
+      if (a != adjust.end() && a->second != 0) w_.DataLeft(Concat("  Adj = ", FormatShortest(a->second)));
+      if (o_.with_names) w_.DataLeft(Concat(" ", Names(pair, "/")));
     };
 
     if (ns != 0 && ew != 0) {
       w_.StartRow(w_.style().row_colour);
-      w_.DataCentre(" " + AlignRight(std::to_string(ns), 4) + "     ");
+      w_.DataCentre(Concat(" ", AlignRight(std::to_string(ns), 4), "     "));
       w_.DataLeft("SCORE  ");
       for (const int b : boards) {
         const BoardEntry& seats = sec.boards->At(b, t);
@@ -276,7 +277,7 @@ class MatchPrinter {
 
     if (ew != 0) {
       w_.StartRow(w_.style().row_colour);
-      w_.DataCentre(" " + AlignRight(std::to_string(ew), 4) + "     ");
+      w_.DataCentre(Concat(" ", AlignRight(std::to_string(ew), 4), "     "));
       w_.DataLeft(BoardUnit(master_) + "   ");
       for (const int b : boards) {
         const BoardEntry& seats = sec.boards->At(b, t);
@@ -287,7 +288,7 @@ class MatchPrinter {
           // "A" when it held the NS cards.
           const bool switched = seats.EWPair != ew;
           const float v = switched ? scores.NS(s, b, t) : scores.EW(s, b, t);
-          text = (switched ? "A" : "") + FormatDecimals(v, 2);
+          text = Concat(switched ? "A" : "", FormatDecimals(v, 2));
         }
         w_.DataCentre(AlignRight(text, 7));
       }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "common/text_case.h"
+#include "common/text_concat.h"
 #include "draw/swiss_draw.h"
 #include "reports/report_layout.h"
 #include "store/numbering.h"
@@ -207,9 +208,9 @@ class RankTablePrinter {
                       const int rank = ranking_.RankTied(p);
                       return AlignRight(std::to_string(rank), 3) + (ranking_.EqualCompRank(rank) >= 2 ? "=" : " ");
                     }});
-    cols.push_back({" Pair", false, [](int p) { return " " + AlignRight(std::to_string(p), 4); }});
+    cols.push_back({" Pair", false, [](int p) { return Concat(" ", AlignRight(std::to_string(p), 4)); }});
     if (show_category) {
-      cols.push_back({" Cat ", false, [this](int p) { return " " + AlignRight(categories_.Category(p), 4); }});
+      cols.push_back({" Cat ", false, [this](int p) { return Concat(" ", AlignRight(categories_.Category(p), 4)); }});
     }
     if (master_.Stratified) {
       cols.push_back({" St", false, [this](int p) { return AlignRight(categories_.Strat(p), 3); }});
@@ -217,7 +218,7 @@ class RankTablePrinter {
     const char* names = field == Field::NSHalf ? " NS-Names" : field == Field::EWHalf ? " EW-Names" : " Names   ";
     cols.push_back({std::string(names) + std::string(37, ' '), true, [this](int p) {
                       // A blank first, so the names stand under their heading.
-                      return " " + AlignLeft(CutTo(PairNamesText(ctx_.names, p), 44), 44) + " ";
+                      return Concat(" ", AlignLeft(CutTo(PairNamesText(ctx_.names, p), 44), 44), " ");
                     }});
     if (ranking_.carry_forward_present()) {
       cols.push_back({ScoreHeading(master_), false, [this](int p) { return Six(ranking_.PairTotal(p)); }});
@@ -255,10 +256,13 @@ class RankTablePrinter {
     }
     if (o_.swiss_points) {
       cols.push_back({" SwissPts", false,
-                      [this](int p) { return " " + AlignRight(FormatShortest(ranking_.TieBreakPoints(p)), 8); }});
+                      [this](int p) {
+                        return Concat(" ", AlignRight(FormatShortest(ranking_.TieBreakPoints(p)), 8));
+                      }});
     }
     if (o_.win_draw) {
-      cols.push_back({" Win", false, [this](int p) { return " " + AlignRight(std::to_string(ranking_.Wins(p)), 3); }});
+      cols.push_back({" Win", false,
+                      [this](int p) { return Concat(" ", AlignRight(std::to_string(ranking_.Wins(p)), 3)); }});
       cols.push_back(
           {" Draw", false, [this](int p) { return "  " + AlignRight(std::to_string(ranking_.Draws(p)), 3); }});
     }
@@ -279,7 +283,7 @@ class RankTablePrinter {
   }
 
   static std::string NboCell(const NameTableEntry& e) {
-    return " " + AlignRight(e.number > 0 ? std::to_string(e.number) : std::string(), 10);
+    return Concat(" ", AlignRight(e.number > 0 ? std::to_string(e.number) : std::string(), 10));
   }
 
   void RoundColumns(std::vector<Column>& cols) const {

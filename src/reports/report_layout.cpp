@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/rounding.h"
+#include "common/text_concat.h"
 
 namespace swisspairs {
 namespace {
@@ -69,7 +70,7 @@ std::string AlignCentre(std::string_view text, std::size_t n) {
 }
 
 std::string RightAfterBlank(std::string_view text, std::size_t n) {
-  return " " + AlignRight(text, n > 1 ? n - 1 : 0);
+  return Concat(" ", AlignRight(text, n > 1 ? n - 1 : 0));
 }
 
 std::string CutTo(std::string_view text, std::size_t n) {

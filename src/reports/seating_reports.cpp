@@ -7,6 +7,7 @@
 #include "draw/draw_state.h"
 #include "reports/match_score_report.h"
 #include "common/text_case.h"
+#include "common/text_concat.h"
 #include "reports/report_layout.h"
 #include "store/numbering.h"
 
@@ -55,7 +56,7 @@ void PrintMovement(ReportContext& ctx, ReportWriter& w, const EventRecord& rec, 
   w.TableStart(false);
   const int tables = SectionTables(rec);
   const BoardRange boards = RecordBoards(rec);
-  const std::string rule = " " + std::string(12, '=') + "  ";
+  const std::string rule = Concat(" ", std::string(12, '='), "  ");
   for (int from = 1; from <= tables; from += 8) {
     const int to = std::min(tables, from + 7);
     auto rule_line = [&] {
@@ -283,16 +284,15 @@ class AssignsPrinter {
   }
 
   std::string SeatText(const PairSeat& seat) const {
-    std::string s = std::string(seat.direction()) + " " + Upper(CutTo(seat.section_name, 7)) + " " +
-                    std::to_string(seat.table);
-    if (seat.second_table != 0) s += "/" + std::to_string(seat.second_table);
+    std::string s = Concat(seat.direction(), " ", Upper(CutTo(seat.section_name, 7)), " ", std::to_string(seat.table));
+    if (seat.second_table != 0) s += Concat("/", std::to_string(seat.second_table));
     return AlignLeft(s, 15);
   }
 
   std::string OpponentText(int pair, const PairSeat& seat) const {
     if (seat.opponent == 0 || ranking_.Missing(pair)) return "  Sitting Out";
-    std::string s = " v Pair " + std::to_string(seat.opponent);
-    if (seat.second_opponent != 0) s += "/" + std::to_string(seat.second_opponent);
+    std::string s = Concat(" v Pair ", std::to_string(seat.opponent));
+    if (seat.second_opponent != 0) s += Concat("/", std::to_string(seat.second_opponent));
     return AlignLeft(s, 13);
   }
 
@@ -321,7 +321,7 @@ class AssignsPrinter {
     const auto [first, second] = ctx_.names.PairPlayerNames(p);
     (void)second;
     w_.DataLeft(AlignRight(std::to_string(p), 4));
-    w_.DataLeft(" " + AlignLeft(Upper(TrimText(first)), 28));
+    w_.DataLeft(Concat(" ", AlignLeft(Upper(TrimText(first)), 28)));
     w_.DataLeft(SeatText(seat));
     w_.DataLeft(OpponentText(p, seat));
     if (half_open_) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "common/text_concat.h"
 #include "scoring/vulnerability.h"
 
 namespace swisspairs {
@@ -155,7 +156,7 @@ DecodedContract DecodeContract(std::string_view entry, bool us_style) {
   bool numeric_or_made = true;
   const char c = at(p);
   if (c == '=') {
-    out.result = "=";
+    out.result = '=';
     ++p;
   } else if (c == '+' || c == '-') {
     const bool three = IsDigit(at(p + 2));
@@ -170,15 +171,18 @@ DecodedContract DecodeContract(std::string_view entry, bool us_style) {
     }
     const int level_value = IsDigit(level) ? level - '0' : 0;
     if (us_style && tricks < level_value) {
-      out.result = "?";
+      out.result = '?';
       numeric_or_made = false;
     } else {
       const int over = us_style ? tricks - level_value : tricks - level_value - 6;
-      out.result = over > 0 ? "+" + std::to_string(over)
-                            : (over == 0 ? "=" : "-" + std::to_string(-over));
+      if (over == 0) {
+        out.result = '=';
+      } else {
+        out.result = Concat(over > 0 ? "+" : "-", std::to_string(over > 0 ? over : -over));
+      }
     }
   } else {
-    out.result = "=";  // no result typed: made exactly
+    out.result = '=';  // no result typed: made exactly
   }
   // A "+" or "-" followed by something other than a digit is no number.
   if (out.result.size() >= 2 && (out.result[0] == '+' || out.result[0] == '-') &&

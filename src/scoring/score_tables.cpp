@@ -1,5 +1,6 @@
 #include "scoring/score_tables.h"
 
+#include "common/text_concat.h"
 #include "scoring/bridge_score.h"
 #include "scoring/vulnerability.h"
 
@@ -44,30 +45,29 @@ ScoreTables::ScoreTables() {
   for (auto doubling : kDoubling) {
     for (int level = 1; level <= 7; ++level) {
       for (auto denomination : kDenominations) {
-        contract_texts_.push_back(std::to_string(level) + std::string(denomination) +
-                                  std::string(doubling));
+        contract_texts_.push_back(Concat(std::to_string(level), denomination, doubling));
       }
     }
   }
 
   result_texts_ = {""};
-  for (int down = 1; down <= 13; ++down) result_texts_.push_back("-" + std::to_string(down));
+  for (int down = 1; down <= 13; ++down) result_texts_.push_back(Concat("-", std::to_string(down)));
   result_texts_.push_back("=");
-  for (int up = 1; up <= 6; ++up) result_texts_.push_back("+" + std::to_string(up));
+  for (int up = 1; up <= 6; ++up) result_texts_.push_back(Concat("+", std::to_string(up)));
 
   static constexpr std::string_view kRanks[] = {"2", "3", "4",  "5", "6", "7", "8",
                                                 "9", "10", "J", "Q", "K", "A"};
   static constexpr std::string_view kSuits[] = {"C", "D", "H", "S"};
   lead_texts_ = {" "};
   for (auto suit : kSuits) {
-    for (auto rank : kRanks) lead_texts_.push_back(std::string(suit) + std::string(rank));
+    for (auto rank : kRanks) lead_texts_.push_back(Concat(suit, rank));
   }
   for (auto suit : kSuits) {
-    for (auto rank : kRanks) lead_texts_.push_back(std::string(rank) + std::string(suit));
+    for (auto rank : kRanks) lead_texts_.push_back(Concat(rank, suit));
   }
   for (auto suit : kSuits) lead_texts_.emplace_back(suit);
-  for (auto suit : kSuits) lead_texts_.push_back(std::string(suit) + "T");
-  for (auto suit : kSuits) lead_texts_.push_back("T" + std::string(suit));
+  for (auto suit : kSuits) lead_texts_.push_back(Concat(suit, "T"));
+  for (auto suit : kSuits) lead_texts_.push_back(Concat("T", suit));
 
   Index(contract_texts_, contract_codes_);
   Index(result_texts_, result_codes_);
@@ -100,9 +100,9 @@ ScoreTables::ScoreTables() {
 
 std::uint8_t ScoreTables::EncodeContract(std::string_view text) const {
   std::string key = WithoutBlanks(text);
-  if (key.empty()) key = " ";
+  if (key.empty()) key = ' ';
   if (key.size() >= 2 && key[1] == 'N' && (key.size() < 3 || key[2] != 'T')) {
-    key.insert(2, "T");
+    key.insert(2, 1, 'T');
   }
   return Lookup(contract_codes_, key);
 }
@@ -113,7 +113,7 @@ std::uint8_t ScoreTables::EncodeResult(std::string_view text) const {
 
 std::uint8_t ScoreTables::EncodeLead(std::string_view text) const {
   std::string key = WithoutBlanks(text);
-  if (key.empty()) key = " ";
+  if (key.empty()) key = ' ';
   return Lookup(lead_codes_, key);
 }
 

@@ -34,7 +34,7 @@ bool LiveByte(const std::vector<std::uint8_t>& bytes, std::size_t index) {
 
 PlayerRecord FreeRecordAt(int pid) {
   PlayerRecord rec = InitialiseMember();
-  rec.Status = "Y";
+  rec.Status = 'Y';
   rec.PID = pid;
   return rec;
 }
@@ -49,8 +49,8 @@ std::string AsStoredText(std::string_view text, std::size_t width) {
 
 PlayerRecord InitialiseMember() {
   PlayerRecord rec;
-  rec.ClubMember = "N";
-  rec.PlayerStrat = "A";
+  rec.ClubMember = 'N';
+  rec.PlayerStrat = 'A';
   // The one text character among the reserved bytes is a blank.
   rec.reserved[13] = ' ';
   return rec;
@@ -130,7 +130,7 @@ void PlayerStore::SaveMember(PlayerRecord& rec) {
     throw SpError(kErrGeneric, "Player number " + std::to_string(rec.PID) + " out of range");
   }
   std::size_t count = RecordCount();
-  rec.Status = "N";
+  rec.Status = 'N';
   std::vector<std::pair<int, PlayerRecord>> records;
   for (std::size_t k = count + 1; k < static_cast<std::size_t>(rec.PID); ++k) {
     records.emplace_back(static_cast<int>(k), FreeRecordAt(static_cast<int>(k)));
