@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "common/text_concat.h"
 #include "store/event_list_controller.h"
 #include "store/event_list_file.h"
 
@@ -23,8 +24,8 @@ std::filesystem::path WriteFullEventsFile() {
     EventRecord r;
     r.EventNumber = std::int16_t(n);
     r.EventName = "Club Swiss Pairs " + std::to_string(n);
-    r.EventDate = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1) + "/0" + std::to_string(n % 9 + 1) +
-                  "/20" + std::to_string(10 + n % 15);
+    r.EventDate = Concat(n % 28 + 1 < 10 ? "0" : "", std::to_string(n % 28 + 1), "/0", std::to_string(n % 9 + 1),
+                         "/20", std::to_string(10 + n % 15));
     r.Tables = 6;
     r.Rounds = 7;
     r.Boards = 56;

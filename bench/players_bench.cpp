@@ -9,6 +9,7 @@
 #include <random>
 
 #include "common/prompter.h"
+#include "common/text_concat.h"
 #include "players/name_decoder.h"
 #include "players/name_tables.h"
 #include "store/player_store.h"
@@ -29,9 +30,9 @@ PlayerRecord Generated(int i) {
   r.FirstName = std::string(kFirst[i % 8]) + std::to_string(i % 97);
   r.Surname = std::string(kLast[(i / 8) % 8]) + std::to_string(i);
   r.NBONumber = std::to_string(100000 + i);
-  r.Tag = "T" + std::to_string(i % 1000);
-  r.ClubMember = i % 3 ? "Y" : "N";
-  r.Status = "N";
+  r.Tag = Concat("T", std::to_string(i % 1000));
+  r.ClubMember = i % 3 ? 'Y' : 'N';
+  r.Status = 'N';
   r.PID = i;
   return r;
 }
@@ -75,7 +76,7 @@ void BM_Lookups(benchmark::State& state) {
     const NameDictionaries& d = decoder.Dictionaries();
     benchmark::DoNotOptimize(d.NameByPid(i));
     benchmark::DoNotOptimize(d.NameByNumber(std::to_string(100000 + i)));
-    benchmark::DoNotOptimize(d.NameByTag("T" + std::to_string(i % 1000)));
+    benchmark::DoNotOptimize(d.NameByTag(Concat("T", std::to_string(i % 1000))));
     benchmark::DoNotOptimize(d.PidByName(Generated(i).FirstName + " " + Generated(i).Surname));
     benchmark::DoNotOptimize(d.PidsBySurnamePrefix("Muñoz1").size());
   }

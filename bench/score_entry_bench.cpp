@@ -11,6 +11,7 @@
 
 #include "common/prompter.h"
 #include "common/settings_store.h"
+#include "common/text_concat.h"
 #include "scoring/score_entry.h"
 #include "scoring/score_entry_store.h"
 #include "scoring/scoring_view.h"
@@ -65,7 +66,7 @@ struct Field {
       s.Rounds = kRounds;
       s.BoardsPerRound = kBoardsPerRound;
       s.Boards = kRounds * kBoardsPerRound;
-      s.SectionName = "S" + std::to_string(n);
+      s.SectionName = Concat("S", std::to_string(n));
       for (auto& e : r.contract.entries) e.ScoreCode = 1;
       for (int round = 1; round <= kRounds; ++round) {
         for (int t = 1; t <= kTables; ++t) {

@@ -10,6 +10,7 @@
 #include "bench_event.h"
 #include "bench_support.h"
 #include "common/prompter.h"
+#include "common/text_concat.h"
 #include "players/name_tables.h"
 #include "ranking/ranking.h"
 #include "reports/check_slips.h"
@@ -24,7 +25,7 @@ using namespace swisspairs;
 struct Field {
   Field() : ev(bench::MakeBenchEvent(72, 6, 8, 7)), ranking(prompter) {
     for (auto& [n, r] : ev.records) {
-      if (n != ev.current_event_number) r.event.SectionName = "S" + std::to_string(n);
+      if (n != ev.current_event_number) r.event.SectionName = Concat("S", std::to_string(n));
     }
     ev.report_heading = "Bench Club Big Swiss 13/12/2026";
     for (int p = 1; p <= 864; ++p) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_concat.h"
 #include "support/cli_run.h"
 #include "support/temp_folder.h"
 
@@ -49,7 +50,7 @@ TEST(ReportCli, PaginateInPlace) {
   EXPECT_EQ(j["pages"], 4);
   std::string want;
   for (int b = 0; b < 4; ++b) {
-    for (int i = 0; i < 4; ++i) want += "b" + std::to_string(b) + " line " + std::to_string(i) + "\n";
+    for (int i = 0; i < 4; ++i) want += Concat("b", std::to_string(b), " line ", std::to_string(i), "\n");
     if (b < 3) want += kDot + "\n";
   }
   EXPECT_EQ(Slurp(file), want + "last\n");

@@ -40,7 +40,7 @@ class AssignmentsNavigationTest : public QObject {
     QVERIFY(event.has_value());
     EventRecord& rec = services.session->loaded().Master().event;
     rec.EventKind = kKindSection;
-    rec.SectionName = "A";
+    rec.SectionName = 'A';
     rec.Pairs = 6;
     rec.Tables = 3;
     rec.Rounds = 5;

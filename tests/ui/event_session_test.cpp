@@ -49,7 +49,7 @@ class EventSessionTest : public QObject {
       EventRecord r = NewEventRecord(n, {});
       r.EventKind = kKindSection;
       r.EventName = "Swiss";
-      r.SectionName = n == 1 ? "A" : "B";
+      r.SectionName = n == 1 ? 'A' : 'B';
       r.Tables = 4;
       r.Rounds = 3;
       r.Boards = 12;

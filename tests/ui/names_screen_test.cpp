@@ -49,7 +49,7 @@ struct Fixture {
       r.FirstName = first;
       r.Surname = surname;
       r.NBONumber = number;
-      r.ClubMember = "Y";
+      r.ClubMember = 'Y';
       store.AddMember(r);
     }
     EventRecords master;

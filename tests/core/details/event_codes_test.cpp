@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/text_concat.h"
 #include "details/event_codes.h"
 #include "support/temp_folder.h"
 
@@ -100,7 +101,7 @@ TEST(EventCodes, ScottishListNeedsTheMempadHeading) {
 
 TEST(EventCodes, ScottishListKeepsNoMoreEntriesThanTheRecordCanAddress) {
   std::string text = "MEMPAD\n";
-  for (int i = 0; i < 300; ++i) text += "C" + std::to_string(i) + ",Event,All\n";
+  for (int i = 0; i < 300; ++i) text += Concat("C", std::to_string(i), ",Event,All\n");
   auto codes = ParseScottishEventCodes(text);
   EXPECT_EQ(codes.size(), 256u);
   EXPECT_EQ(codes.back().code, "C255");

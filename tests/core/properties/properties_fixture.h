@@ -105,7 +105,7 @@ class PropertiesWorld {
     for (const auto& [first, second] : pairs) {
       recs.names.FirstPlayer[static_cast<std::size_t>(i)] = first;
       recs.names.SecondPlayer[static_cast<std::size_t>(i)] = second;
-      recs.event.StratLevel[static_cast<std::size_t>(i)] = "A";
+      recs.event.StratLevel[static_cast<std::size_t>(i)] = 'A';
       ++i;
     }
   }

@@ -75,7 +75,7 @@ struct DamagedMovement {
     ev.current_event_number = 4;
     EventRecord& rec = ev.records[4].event;
     rec.EventNumber = 4;
-    rec.SectionName = "A";
+    rec.SectionName = 'A';
     rec.Pairs = 6;
     rec.Tables = 3;
     rec.FirstRound = 1;

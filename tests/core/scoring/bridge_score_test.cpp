@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_concat.h"
 #include "scoring/vulnerability.h"
 
 namespace swisspairs {
@@ -69,7 +70,7 @@ TEST(DuplicateScoreTable, WellKnownScores) {
 
 std::string ResultText(int over) {
   if (over == 0) return "=";
-  return (over > 0 ? "+" : "-") + std::to_string(over > 0 ? over : -over);
+  return Concat(over > 0 ? "+" : "-", std::to_string(over > 0 ? over : -over));
 }
 
 TEST(CalculateScore, EveryContractResultDeclarerAndVulnerability) {

@@ -69,7 +69,7 @@ class FakeAccess : public ScoreEntryAccess {
 struct Desk {
   explicit Desk(int method = kSwissPairs, ScoreEntrySettings settings = {}, int tables = 4)
       : f({tables}, method), access(f), controller(access, score_tables, prompter, settings, nullptr) {
-    f.section(0).SectionName = "A";
+    f.section(0).SectionName = 'A';
     SeatRound(f, 0, tables);
     controller.Open();
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text_concat.h"
+
 namespace swisspairs {
 namespace {
 
@@ -73,12 +75,12 @@ TEST_F(ScoreTablesTest, EncodeResult) {
   // Code k is k down for k = 1 ... 13 (as stored in the board files), made
   // exactly is 14 and 14 + k is k overtricks.
   for (int k = 1; k <= 13; ++k) {
-    EXPECT_EQ(tables_.EncodeResult("-" + std::to_string(k)), k);
-    EXPECT_EQ(tables_.ResultText(k), "-" + std::to_string(k));
+    EXPECT_EQ(tables_.EncodeResult(Concat("-", std::to_string(k))), k);
+    EXPECT_EQ(tables_.ResultText(k), Concat("-", std::to_string(k)));
   }
   for (int k = 1; k <= 6; ++k) {
-    EXPECT_EQ(tables_.EncodeResult("+" + std::to_string(k)), 14 + k);
-    EXPECT_EQ(tables_.ResultText(14 + k), "+" + std::to_string(k));
+    EXPECT_EQ(tables_.EncodeResult(Concat("+", std::to_string(k))), 14 + k);
+    EXPECT_EQ(tables_.ResultText(14 + k), Concat("+", std::to_string(k)));
   }
   EXPECT_EQ(tables_.ResultText(21), "");
 }

@@ -14,7 +14,7 @@ EventListEntry Plain() {
   e.event_name = "Spring Swiss";
   e.event_date = "05/03/2015";
   e.session = 2;
-  e.section_name = "A";
+  e.section_name = 'A';
   e.tables = 12;
   e.rounds = 7;
   e.low_board = 1;

@@ -10,6 +10,7 @@
 
 #include "common/error_report.h"
 #include "common/prompter.h"
+#include "common/text_concat.h"
 #include "store/player_codes.h"
 #include "store/save_journal.h"
 #include "support/temp_folder.h"
@@ -38,7 +39,7 @@ class PlayerStoreTest : public ::testing::Test {
   // Records 1..n live, named Pn.
   void AddPlayers(int n) {
     for (int i = 1; i <= n; ++i) {
-      PlayerRecord r = Player("First" + std::to_string(i), "P" + std::to_string(i));
+      PlayerRecord r = Player(Concat("First", std::to_string(i)), Concat("P", std::to_string(i)));
       ASSERT_EQ(store_.AddMember(r), i);
     }
   }
