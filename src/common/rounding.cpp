@@ -102,17 +102,28 @@ T FromScaled(bool negative, std::int64_t magnitude, int decimals) {
   return result;
 }
 
-// Whole numbers this small print exactly in either type's digits, so they
-// are already exact at any number of decimals and rounding gives them back
-// unchanged (zero as +0, as the decimal path writes it).  Scores, counts and
-// matchpoints are mostly whole, and this spares them the decimal round trip.
-constexpr double kExactWhole = 1e6;
+using rounding_detail::IsSmallWhole;
 
-template <typename T>
-bool IsSmallWhole(T value) {
-  // Below 10^6 the integer conversion truncates exactly, and is cheaper
-  // than std::trunc where that is a library call.
-  return std::fabs(value) < T(kExactWhole) && value == static_cast<T>(static_cast<std::int64_t>(value));
+// Whether a magnitude of `scaled` units (|value| x 10^decimals, rounded
+// once) prints as a whole number n of units, as 3.4 (3.39999... in binary)
+// prints as 34 tenths: n has fewer digits than the value prints with and
+// the value is plainly within half its last printed digit of n, so that its
+// decimal value is n's own digits followed by zeros.
+bool NearWholeUnits(double scaled, int significant, std::int64_t& units) {
+  static constexpr auto kPowers = MakePowers<double>();
+  if (!(scaled < 0x1p52) || significant < 2 || significant > 15) return false;
+  const double n = static_cast<double>(static_cast<std::int64_t>(scaled + 0.5));  // nearest
+  if (n < 1 || n >= kPowers[static_cast<std::size_t>(significant - 1)]) return false;
+  int places = 1;  // digits of n
+  while (places < 16 && kPowers[static_cast<std::size_t>(places)] <= n) ++places;
+  // Half of n's last printed digit, in units; a tenth of that below a power
+  // of ten, where the digits step down a place.
+  double radius = kPowers[static_cast<std::size_t>(places)] / kPowers[static_cast<std::size_t>(significant)] / 2;
+  if (n == kPowers[static_cast<std::size_t>(places - 1)]) radius /= 10;
+  // `scaled` is off by half an ulp (scaled x 2^-53) at most; this allows twice that.
+  if (!(std::fabs(scaled - n) + scaled * 0x1p-52 < radius)) return false;
+  units = static_cast<std::int64_t>(n);
+  return true;
 }
 
 // The magnitude of `value` in units of 10^-decimals, rounded by `mode`, read
@@ -141,20 +152,28 @@ bool RoundPlainly(T value, int decimals, Mode mode, int significant, std::int64_
     units = static_cast<std::int64_t>(whole) + (bump ? 1 : 0);
     return true;
   }
-  // Next to a whole number n of units, as 3.4 is in binary: when n has fewer
-  // digits than the value prints with and the value is plainly within half
-  // its last printed digit of n, the decimal value is n's own digits followed
-  // by zeros, which every mode keeps.
-  const double n = fraction < 0.5 ? whole : whole + 1;
-  if (n < 1 || n >= kPowers[static_cast<std::size_t>(significant - 1)]) return false;
-  int places = 1;  // digits of n
-  while (places < 16 && kPowers[static_cast<std::size_t>(places)] <= n) ++places;
-  // Half of n's last printed digit, in units; a tenth of that below a power
-  // of ten, where the digits step down a place.
-  double radius = kPowers[static_cast<std::size_t>(places)] / kPowers[static_cast<std::size_t>(significant)] / 2;
-  if (n == kPowers[static_cast<std::size_t>(places - 1)]) radius /= 10;
-  if (!(std::fabs(scaled - n) + product_slack < radius * 0.75)) return false;
-  units = static_cast<std::int64_t>(n);
+  // Next to a whole number of units, which every mode keeps.
+  if (NearWholeUnits(scaled, significant, units)) return true;
+  // Next to a half, as 42.5 is: the value prints as n5 in units of a tenth,
+  // an exact tie that each mode breaks its own way.
+  std::int64_t tenths = 0;
+  if (decimals + 1 > 15 ||
+      !NearWholeUnits(std::fabs(static_cast<double>(value)) * kPowers[static_cast<std::size_t>(decimals) + 1],
+                      significant, tenths) ||
+      tenths % 10 != 5) {
+    return false;
+  }
+  const std::int64_t below = tenths / 10;
+  const bool negative = std::signbit(value);
+  bool bump = false;
+  switch (mode) {
+    case Mode::kHalfAway: bump = true; break;
+    case Mode::kHalfEven: bump = below % 2 != 0; break;
+    case Mode::kHalfUp: bump = !negative; break;
+    case Mode::kHalfDown:
+    case Mode::kFloor: bump = negative; break;
+  }
+  units = below + (bump ? 1 : 0);
   return true;
 }
 
@@ -214,6 +233,20 @@ constexpr int kFloatDigits = 7;
 template <typename T>
 bool ToScaled(T value, int decimals, int significant, std::int64_t& scaled) {
   if (!std::isfinite(value)) return false;
+  if (value == 0) {
+    scaled = 0;
+    return true;
+  }
+  // Most values here were just rounded to `decimals` places.
+  if (decimals >= 0 && decimals <= 15) {
+    static constexpr auto kPowers = MakePowers<double>();
+    std::int64_t units = 0;
+    if (NearWholeUnits(std::fabs(static_cast<double>(value)) * kPowers[static_cast<std::size_t>(decimals)],
+                       significant, units)) {
+      scaled = std::signbit(value) ? -units : units;
+      return true;
+    }
+  }
   const Decimal d = ToDecimal(value, significant);
   int shift = d.exponent + decimals;
   std::int64_t magnitude = d.digits;
@@ -261,26 +294,25 @@ T RoundAboutMidpointImpl(T value, int decimals, T midpoint, int significant) {
 
 }  // namespace
 
-double RoundHalfAway(double value, int decimals) {
-  return RoundDecimal(value, decimals, Mode::kHalfAway, kDoubleDigits);
-}
-float RoundHalfAway(float value, int decimals) {
-  return RoundDecimal(value, decimals, Mode::kHalfAway, kFloatDigits);
-}
+namespace rounding_detail {
 
-double RoundHalfEven(double value, int decimals) {
-  return RoundDecimal(value, decimals, Mode::kHalfEven, kDoubleDigits);
-}
-float RoundHalfEven(float value, int decimals) {
-  return RoundDecimal(value, decimals, Mode::kHalfEven, kFloatDigits);
-}
+double HalfAway(double value, int decimals) { return RoundDecimal(value, decimals, Mode::kHalfAway, kDoubleDigits); }
+float HalfAway(float value, int decimals) { return RoundDecimal(value, decimals, Mode::kHalfAway, kFloatDigits); }
 
-double RoundAboutMidpoint(double value, int decimals, double midpoint) {
+double HalfEven(double value, int decimals) { return RoundDecimal(value, decimals, Mode::kHalfEven, kDoubleDigits); }
+float HalfEven(float value, int decimals) { return RoundDecimal(value, decimals, Mode::kHalfEven, kFloatDigits); }
+
+double AboutMidpoint(double value, int decimals, double midpoint) {
   return RoundAboutMidpointImpl(value, decimals, midpoint, kDoubleDigits);
 }
-float RoundAboutMidpoint(float value, int decimals, float midpoint) {
+float AboutMidpoint(float value, int decimals, float midpoint) {
   return RoundAboutMidpointImpl(value, decimals, midpoint, kFloatDigits);
 }
+
+double Floor(double value) { return RoundDecimal(value, 0, Mode::kFloor, kDoubleDigits); }
+float Floor(float value) { return RoundDecimal(value, 0, Mode::kFloor, kFloatDigits); }
+
+}  // namespace rounding_detail
 
 double DecimalValue(float value) {
   if (!std::isfinite(value)) return static_cast<double>(value);
@@ -291,10 +323,5 @@ double DecimalValue(float value) {
   if (ec == std::errc()) std::from_chars(buf, end, result);
   return result;
 }
-
-double FloorDecimal(double value) {
-  return RoundDecimal(value, 0, Mode::kFloor, kDoubleDigits);
-}
-float FloorDecimal(float value) { return RoundDecimal(value, 0, Mode::kFloor, kFloatDigits); }
 
 }  // namespace swisspairs
