@@ -39,6 +39,23 @@ float TableVPs(const std::vector<float>& table, float margin, int base, int cap)
 // decimal terms: in single precision 100 - 33.62 is a hair above 66.38, which
 // would give the loser one VP less than the winner's 66.38 leaves them.
 int PercentIndex(const std::vector<double>& decimal_table, float percentage) {
+  // A float's decimal value differs from its binary value by less than half
+  // a unit of its seventh digit.  When the binary value is further than that
+  // from 50 and from every threshold, every comparison below comes out the
+  // same on either value, and reading the decimal value can be skipped.
+  const double binary = percentage;
+  const double slack = std::fabs(binary) * 1e-6 + 1e-6;
+  if (std::fabs(binary - 50) > slack) {
+    const double x = binary >= 50 ? binary : 100.0 - binary;
+    bool clear = true;
+    for (double threshold : decimal_table) clear = clear && std::fabs(x - threshold) > slack;
+    if (clear) {
+      for (std::size_t i = 0; i < decimal_table.size(); ++i) {
+        if (x <= decimal_table[i]) return static_cast<int>(i);
+      }
+      return static_cast<int>(decimal_table.size());
+    }
+  }
   const double p = DecimalValue(percentage);
   const double x = p >= 50 ? p : RoundHalfAway(100.0 - p, 9);
   for (std::size_t i = 0; i < decimal_table.size(); ++i) {
