@@ -79,6 +79,20 @@ void ScoreCounts::Add(int score, float w) {
   high_ = std::max(high_, cell);
 }
 
+void ScoreCounts::Assign(const ScoreCounts& other) {
+  if (&other == this) return;
+  Clear();
+  for (int i = 0; i < other.cell_count_; ++i) {
+    const int16_t cell = other.cells_[i];
+    weight_[cell] = other.weight_[cell];
+    listed_[cell] = 1;
+    cells_[i] = cell;
+  }
+  cell_count_ = other.cell_count_;
+  low_ = other.low_;
+  high_ = other.high_;
+}
+
 void ScoreCounts::Clear() {
   for (int i = 0; i < cell_count_; ++i) {
     weight_[cells_[i]] = 0.0f;
@@ -313,10 +327,18 @@ FieldOutcome BoardFieldScorer::Score(const FieldSettings& settings, std::span<co
     if (code.IsBridgeScore()) {
       if (!ScoreCounts::Countable(code.raw())) continue;  // never a bridge score
       plain_.Add(code.raw(), 1.0f);
-      ns_weight_.Add(code.raw(), 1.0f);
-      ew_weight_.Add(code.raw(), 1.0f);
+      if (artificial > 0) {
+        ns_weight_.Add(code.raw(), 1.0f);
+        ew_weight_.Add(code.raw(), 1.0f);
+      }
       ++outcome.results;
     } else if (code.IsArtificial()) {
+      // Each side's weights are needed only on a board with an artificial
+      // score; until the first, they would be the plain counts.
+      if (artificial == 0) {
+        ns_weight_.Assign(plain_);
+        ew_weight_.Assign(plain_);
+      }
       ++outcome.results;
       ++artificial;
       const WeightedParts* parts = i < weighted.size() ? weighted[i] : nullptr;

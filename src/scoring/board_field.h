@@ -68,6 +68,8 @@ class ScoreCounts {
   void Add(int score, float w);
   float At(int score) const { return weight_[Cell(score)]; }
   void Clear();
+  // Becomes a copy of `other`, at the cost of the scores other was given.
+  void Assign(const ScoreCounts& other);
   bool Empty() const { return low_ > high_; }
   int LowScore() const { return low_ * 10 - ScoreCode::kMaxBridgeScore; }
   int HighScore() const { return high_ * 10 - ScoreCode::kMaxBridgeScore; }
