@@ -51,20 +51,6 @@ BoardScores::BoardScores(int section_count)
   field_ew_.reserve(field);
 }
 
-float BoardScores::NS(int s, int board, int table) const {
-  if (s < 0 || s >= section_count_ || board < 1 || board > kMaxBoards || table < 1 || table > kMaxSectionTables) {
-    return 0.0f;
-  }
-  return ns_[Index(s, board, table)];
-}
-
-float BoardScores::EW(int s, int board, int table) const {
-  if (s < 0 || s >= section_count_ || board < 1 || board > kMaxBoards || table < 1 || table > kMaxSectionTables) {
-    return 0.0f;
-  }
-  return ew_[Index(s, board, table)];
-}
-
 Datums BoardScores::SectionDatum(int s, int board) const {
   if (s < 0 || s >= section_count_) return {};
   return section_datums_[static_cast<std::size_t>(s) * kMaxBoards + Clamp(board) - 1];

@@ -43,8 +43,8 @@ class BoardScores {
 
   // Board values of section index s (0-based in ScoringEvent::sections),
   // board 1..64 and local table 1..100; 0 outside those ranges.
-  float NS(int s, int board, int table) const;
-  float EW(int s, int board, int table) const;
+  float NS(int s, int board, int table) const { return InRange(s, board, table) ? ns_[Index(s, board, table)] : 0.0f; }
+  float EW(int s, int board, int table) const { return InRange(s, board, table) ? ew_[Index(s, board, table)] : 0.0f; }
 
   // The frequency table of board 1..64 as last scored.
   const FrequencyTable& Frequencies(int board) const { return frequencies_[Clamp(board) - 1]; }
@@ -74,6 +74,9 @@ class BoardScores {
 
  private:
   static int Clamp(int board) { return board < 1 ? 1 : (board > kMaxBoards ? kMaxBoards : board); }
+  bool InRange(int s, int board, int table) const {
+    return s >= 0 && s < section_count_ && board >= 1 && board <= kMaxBoards && table >= 1 && table <= kMaxSectionTables;
+  }
   std::size_t Index(int s, int board, int table) const {
     return (static_cast<std::size_t>(s) * kMaxBoards + (board - 1)) * kMaxSectionTables + (table - 1);
   }

@@ -97,8 +97,10 @@ MatchVps SetMatchVPs(const ScoringEvent& event, const BoardScores& scores, int s
 
     bool unfinished = false;
     int scored = 0;
+    // The slot of board b at this table is table_slot + (b - 1) * kMaxSectionTables.
+    const std::size_t table_slot = ResultSlotIndex(1, table);
     for (int board = std::max(first_board, 1); board <= std::min(last_board, kMaxBoards); ++board) {
-      const std::size_t slot = ResultSlotIndex(board, table);
+      const std::size_t slot = table_slot + static_cast<std::size_t>(board - 1) * kMaxSectionTables;
       if (sec.contracts->entries[slot].ScoreCode == 1) {
         unfinished = true;
         continue;
