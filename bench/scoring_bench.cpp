@@ -5,11 +5,13 @@
 
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "scoring/board_field.h"
 #include "scoring/board_scores.h"
 #include "scoring/match_results.h"
+#include "scoring/vp_scales.h"
 #include "store/board_record.h"
 #include "store/event_record.h"
 #include "store/numbering.h"
@@ -114,10 +116,8 @@ struct BigEvent {
   ScoringEvent view;
 };
 
-void WholeEvent(benchmark::State& state) {
-  const int method = static_cast<int>(state.range(0));
-  const bool in_sections = state.range(1) != 0;
-  BigEvent event(method, in_sections);
+// Scores every board, then every match, as a rescore of the event does.
+void Rescore(benchmark::State& state, BigEvent& event) {
   auto scores = std::make_unique<BoardScores>(BigEvent::kSections);
   auto tables = std::make_unique<MatchTables>();
   MatchOptions options;
@@ -132,12 +132,30 @@ void WholeEvent(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(tables->round_score(8, 1));
   }
+}
+
+void WholeEvent(benchmark::State& state) {
+  const int method = static_cast<int>(state.range(0));
+  const bool in_sections = state.range(1) != 0;
+  BigEvent event(method, in_sections);
+  Rescore(state, event);
   state.SetLabel(std::string(MethodName(method)) + (in_sections ? ", within sections" : ", across the field"));
 }
 // Every scoring method, within sections and across the field.
 BENCHMARK(WholeEvent)
     ->ArgsProduct({{kSwissPairs, kSwissPercents, kButler, kCrossImpComparisons, kCrossImpSqrt, kCrossImpRaw}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+
+// Butler across the field under each IMP scale: the scales differ in how
+// their matches are turned into VPs.
+void WholeEventScale(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  BigEvent event(kButler, false);
+  event.master->VPScale = static_cast<uint8_t>(scale);
+  Rescore(state, event);
+  state.SetLabel("Butler, across the field, " + std::string(ImpScaleListText(ImpScaleFromCode(scale))));
+}
+BENCHMARK(WholeEventScale)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
