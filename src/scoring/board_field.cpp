@@ -32,7 +32,7 @@ bool CountsForEW(WeightSide side) { return side != WeightSide::kNS; }
 void CrossImps(FrequencyTable& table, int first_row, int end_row, int results, int expected, int method) {
   const double e = results;
   const double big_e = expected;
-  std::array<int, kMaxFrequencyRows> scores{};
+  std::array<int, kMaxFrequencyRows> scores;  // only first_row ... end_row - 1 are used
   for (int k = first_row; k < end_row; ++k) scores[k] = static_cast<int>(table.rows[k].score);
   for (int k = first_row; k < end_row; ++k) {
     FrequencyRow& row = table.rows[k];
