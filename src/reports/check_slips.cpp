@@ -545,11 +545,7 @@ bool ReportCheckSlips(ReportContext& ctx, ReportWriter& w, const CheckSlipsOptio
   LoadedEvent& ev = ctx.ev;
   const EventRecord& master = ReportMaster(ev);
   const bool multi = master.EventKind == kKindMultiSession;
-  if (w.mode() == ReportMode::Html) {
-    w.PrintHTMHeader("CheckSlips", false, TrimText(master.Country));
-    w.Title(2, ev.report_heading);
-    w.Title(2, "CheckSlips");
-  }
+  ReportPageHead(ctx, w, "CheckSlips", "CheckSlips", false);
   const int rounds = std::clamp<int>(master.Rounds, 0, kMaxRounds);
   const int last_assigned = std::clamp<int>(master.LastAssignedRound, 0, kMaxRounds);
   for (int r = 1; r <= std::min(rounds, last_assigned); ++r) seats.SetArrayPair(ev, r);

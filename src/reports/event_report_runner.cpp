@@ -260,12 +260,7 @@ bool EventReportRunner::RunResults(const ReportRequest& request, ReportWriter& w
 bool EventReportRunner::RunOpponents(const ReportRequest& request, ReportWriter& writer) {
   ReportContext ctx{ev_, names_, prompter_, save_};
   const EventRecord& master = ReportMaster(ev_);
-  if (writer.mode() == ReportMode::Html) {
-    writer.PrintHTMHeader("Opponents", false, TrimText(master.Country));
-    writer.Title(2, ev_.report_heading);
-  } else {
-    writer.Title(2, ev_.report_heading);
-  }
+  ReportPageHead(ctx, writer, "Opponents", "");
   writer.TableStart(false);
   PrintOpponents(ctx, writer, ranking_, request.round > 0 ? request.round : master.LastAssignedRound);
   writer.Footer(request.now);

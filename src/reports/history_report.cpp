@@ -159,13 +159,7 @@ std::pair<std::vector<int>, int> BestClimb(const Ranking& ranking, int from, int
 bool ReportHistory(ReportContext& ctx, ReportWriter& w, int round, const LocalTime& now, Ranking& ranking,
                    SeatTable& seats, const AdjustmentsWriter& adjustments) {
   const EventRecord& master = ReportMaster(ctx.ev);
-  if (w.mode() == ReportMode::Html) {
-    w.PrintHTMHeader("History", false, TrimText(master.Country));
-    w.Title(2, ctx.ev.report_heading);
-    w.Title(2, "History");
-  } else {
-    w.Title(2, ctx.ev.report_heading);
-  }
+  ReportPageHead(ctx, w, "History", "History");
   const int r = round > 0 ? round : master.LastAssignedRound;
   if (!RankRounds(ctx, r, ranking, seats)) return false;
 

@@ -318,12 +318,8 @@ bool ReportMatchScores(ReportContext& ctx, ReportWriter& w, const MatchScoresOpt
 
   if (o.club_print) {
     w.ClubPrintLinks("MatchScores", false);
-  } else if (w.mode() == ReportMode::Html) {
-    w.PrintHTMHeader("MatchScores", false, TrimText(master.Country));
-    w.Title(2, ev.report_heading);
-    w.Title(2, "Match Scores");
   } else {
-    w.Title(2, ev.report_heading);
+    ReportPageHead(ctx, w, "MatchScores", "Match Scores");
   }
 
   int first_round = 1;

@@ -5,6 +5,7 @@
 #include "common/error_report.h"
 #include "draw/draw_state.h"
 #include "reports/report_layout.h"
+#include "reports/report_writer.h"
 
 namespace swisspairs {
 namespace {
@@ -21,6 +22,18 @@ const EventRecord& ReportMaster(const LoadedEvent& ev) {
   const auto it = ev.records.find(ev.current_event_number);
   if (it == ev.records.end()) throw SpError(kErrGeneric, "No event is loaded");
   return it->second.event;
+}
+
+void ReportPageHead(const ReportContext& ctx, ReportWriter& w, std::string_view page_title,
+                    std::string_view caption, bool heading_in_text) {
+  const EventRecord& master = ReportMaster(ctx.ev);
+  if (w.mode() == ReportMode::Html) {
+    w.PrintHTMHeader(page_title, false, TrimText(master.Country));
+    w.Title(2, ctx.ev.report_heading);
+    if (!caption.empty()) w.Title(2, caption);
+  } else if (heading_in_text) {
+    w.Title(2, ctx.ev.report_heading);
+  }
 }
 
 const std::string& PairCategories::Category(int pair) const {

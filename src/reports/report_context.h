@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/prompter.h"
@@ -13,6 +14,8 @@
 #include "store/loaded_event.h"
 
 namespace swisspairs {
+
+class ReportWriter;
 
 // Saves the event after a report changed it (the ranks report keeps a new
 // note); returns false when the save failed and has said so.
@@ -28,6 +31,14 @@ struct ReportContext {
 // The current master.  Throws SpError when no event is loaded.
 EventRecord& ReportMaster(LoadedEvent& ev);
 const EventRecord& ReportMaster(const LoadedEvent& ev);
+
+// The head of a report's page.  A web page opens titled `page_title` and
+// shows the event's report heading, then `caption` unless it is empty; a
+// text or CSV file shows the report heading alone, and only when
+// `heading_in_text`.  Throws SpError, as ReportMaster, when no event is
+// loaded.
+void ReportPageHead(const ReportContext& ctx, ReportWriter& w, std::string_view page_title,
+                    std::string_view caption, bool heading_in_text = true);
 
 // Puts a multi-session master's full section list back when it leaves its
 // scope, however the report ends.

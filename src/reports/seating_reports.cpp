@@ -385,14 +385,7 @@ void MovementOfSections(ReportContext& ctx, ReportWriter& w, const MovementOptio
 }  // namespace
 
 void ReportMovement(ReportContext& ctx, ReportWriter& w, const MovementOptions& options) {
-  const EventRecord& master = ReportMaster(ctx.ev);
-  if (w.mode() == ReportMode::Html) {
-    w.PrintHTMHeader("Movement", false, TrimText(master.Country));
-    w.Title(2, ctx.ev.report_heading);
-    w.Title(2, "Movement");
-  } else {
-    w.Title(2, ctx.ev.report_heading);
-  }
+  ReportPageHead(ctx, w, "Movement", "Movement");
   MovementOfSections(ctx, w, options);
   w.PageEnd();
 }
@@ -425,13 +418,7 @@ std::optional<std::filesystem::path> PrintAllAssignments(ReportContext& ctx,
 
 void ReportLineUp(ReportContext& ctx, ReportWriter& w, const LineUpOptions& options) {
   const EventRecord& master = ReportMaster(ctx.ev);
-  if (w.mode() == ReportMode::Html) {
-    w.PrintHTMHeader("LineUp", false, TrimText(master.Country));
-    w.Title(2, ctx.ev.report_heading);
-    w.Title(2, "LineUp");
-  } else if (!options.draw_slips) {
-    w.Title(2, ctx.ev.report_heading);
-  }
+  ReportPageHead(ctx, w, "LineUp", "LineUp", !options.draw_slips);
   if (options.draw_slips) {
     PrintDrawSlips(ctx, w, options);
   } else {

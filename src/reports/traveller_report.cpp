@@ -628,17 +628,6 @@ void ScoreBoards(Scored& scored, const BoardRange& boards, int section, Prompter
   for (int b = boards.first; b <= boards.last; ++b) scored.scores->SetBoardMPs(scored.view, b, section, &prompter);
 }
 
-void PageHead(ReportContext& ctx, ReportWriter& w, const std::string& heading, bool title_in_text) {
-  const EventRecord& master = ReportMaster(ctx.ev);
-  if (w.mode() == ReportMode::Html) {
-    w.PrintHTMHeader(heading, false, TrimText(master.Country));
-    w.Title(2, ctx.ev.report_heading);
-    w.Title(2, heading);
-  } else if (title_in_text) {
-    w.Title(2, ctx.ev.report_heading);
-  }
-}
-
 }  // namespace
 
 bool ReportTravellers(ReportContext& ctx, ReportWriter& w, const TravellerOptions& o) {
@@ -646,7 +635,7 @@ bool ReportTravellers(ReportContext& ctx, ReportWriter& w, const TravellerOption
   if (o.club_print) {
     w.ClubPrintLinks("Travellers", true);
   } else {
-    PageHead(ctx, w, "Travellers", true);
+    ReportPageHead(ctx, w, "Travellers", "Travellers");
   }
   const std::optional<RoundSpan> span = CoveredRounds(ctx, o.session, o.round);
   if (!span) return false;
@@ -875,13 +864,7 @@ class FrequencyPrinter {
 bool ReportFrequencyCharts(ReportContext& ctx, ReportWriter& w, const FrequencyOptions& o) {
   LoadedEvent& ev = ctx.ev;
   const EventRecord& master = ReportMaster(ev);
-  if (w.mode() == ReportMode::Html) {
-    w.PrintHTMHeader("Frequency Charts", false, TrimText(master.Country));
-    w.Title(2, ev.report_heading);
-    w.Title(2, "Frequency Chart");
-  } else {
-    w.Title(2, ev.report_heading);
-  }
+  ReportPageHead(ctx, w, "Frequency Charts", "Frequency Chart");
   const std::optional<RoundSpan> span = CoveredRounds(ctx, o.session, o.round);
   if (!span) return false;
   HandRecords hands(o.hand_records, DataPaths{o.data_folder}, ctx.prompter);
@@ -1130,7 +1113,7 @@ class TableScorePrinter {
 
 bool ReportTableScores(ReportContext& ctx, ReportWriter& w, const TableScoresOptions& o, Ranking& ranking) {
   LoadedEvent& ev = ctx.ev;
-  PageHead(ctx, w, "Table Scores", false);
+  ReportPageHead(ctx, w, "Table Scores", "Table Scores", false);
   const std::optional<RoundSpan> span = CoveredRounds(ctx, o.session, o.round);
   if (!span) return false;
   if (span->last < 1) {
