@@ -168,29 +168,21 @@ class CliReportOutput : public ReportOutput {
   void OpenScroller(const std::filesystem::path&) override {}
 };
 
-// Runs the opponents table through the screen's run: the controller's
-// checks and file handling, with this report's own writer.
-class OpponentsRunner : public ReportRunner {
+// Runs one report of the event runner that the screen has no choice for
+// (the opponents table, the default results page) through the screen's
+// run: the controller's checks and file handling, with that report's own
+// writer.
+class OneReportRunner : public ReportRunner {
  public:
-  explicit OpponentsRunner(EventReportRunner& runner) : runner_(runner) {}
+  using Report = bool (EventReportRunner::*)(const ReportRequest&, ReportWriter&);
+  OneReportRunner(EventReportRunner& runner, Report report) : runner_(runner), report_(report) {}
   bool Run(const ReportRequest& request, ReportWriter& writer) override {
-    return runner_.RunOpponents(request, writer);
+    return (runner_.*report_)(request, writer);
   }
 
  private:
   EventReportRunner& runner_;
-};
-
-// Runs the default results page through the screen's run.
-class ResultsRunner : public ReportRunner {
- public:
-  explicit ResultsRunner(EventReportRunner& runner) : runner_(runner) {}
-  bool Run(const ReportRequest& request, ReportWriter& writer) override {
-    return runner_.RunResults(request, writer);
-  }
-
- private:
-  EventReportRunner& runner_;
+  Report report_;
 };
 
 // "YYYY-MM-DDTHH:MM:SS"
@@ -291,8 +283,8 @@ int RunNamed(CliContext& ctx, const ReportName& report) {
   EventReportRunner runner(ev, names, prompter,
                            [&store](LoadedEvent& e) { return store.BackupEvent(e, e.current_event_number); });
   runner.set_data_folder(ctx.data_folder);
-  OpponentsRunner opponents(runner);
-  ResultsRunner results(runner);
+  OneReportRunner opponents(runner, &EventReportRunner::RunOpponents);
+  OneReportRunner results(runner, &EventReportRunner::RunResults);
   const bool is_opponents = report.name == "opponents";
   ReportRunner& chosen = is_opponents ? static_cast<ReportRunner&>(opponents)
                          : is_results ? static_cast<ReportRunner&>(results)
