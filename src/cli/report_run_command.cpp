@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -185,6 +186,29 @@ class OneReportRunner : public ReportRunner {
   Report report_;
 };
 
+// An event a report reads, loaded as the report screen loads it.
+class ReportEvent {
+ public:
+  explicit ReportEvent(CliContext& ctx) : store(OpenEventStore(ctx)), ctx_(ctx) {}
+
+  // Loads event `number`, refused (and said why) while the running program
+  // has it open; then decodes its pair names.
+  bool Load(int number) {
+    if (!LoadEventInUse(ctx_, store, number, ev)) return false;
+    names_run.emplace(ctx_);
+    names = CombineNames(ev, names_run->decoder);
+    return true;
+  }
+
+  EventStore store;
+  LoadedEvent ev;
+  std::optional<CliNameDecoder> names_run;  // set by Load
+  NameTables names;
+
+ private:
+  CliContext& ctx_;
+};
+
 // "YYYY-MM-DDTHH:MM:SS"
 std::optional<LocalTime> ParseNow(const std::string& text) {
   LocalTime t;
@@ -272,12 +296,11 @@ int RunNamed(CliContext& ctx, const ReportName& report) {
     now = *t;
   }
 
-  EventStore store = OpenEventStore(ctx);
-  LoadedEvent ev;
-  if (!LoadEventInUse(ctx, store, *event, ev)) return kExitRefused;
-
-  CliNameDecoder names_run(ctx);
-  const NameTables names = CombineNames(ev, names_run.decoder);
+  ReportEvent loaded(ctx);
+  if (!loaded.Load(*event)) return kExitRefused;
+  LoadedEvent& ev = loaded.ev;
+  const NameTables& names = loaded.names;
+  EventStore& store = loaded.store;
   RecordingPrompter prompter(ctx.prompter);
   EventReportInfo info(ev, &names);
   EventReportRunner runner(ev, names, prompter,
@@ -376,12 +399,9 @@ int RunFindPlayer(CliContext& ctx) {
   if (ctx.args.size() != 3) return UsageError(ctx, kUsage);
   const std::optional<int> event = ParseEventNumber(ctx.args[1]);
   if (!event) return UsageError(ctx, kUsage);
-  EventStore store = OpenEventStore(ctx);
-  LoadedEvent ev;
-  if (!LoadEventInUse(ctx, store, *event, ev)) return kExitRefused;
-  CliNameDecoder names_run(ctx);
-  const NameTables names = CombineNames(ev, names_run.decoder);
-  ReportContext report{ev, names, ctx.prompter, {}};
+  ReportEvent loaded(ctx);
+  if (!loaded.Load(*event)) return kExitRefused;
+  ReportContext report{loaded.ev, loaded.names, ctx.prompter, {}};
   Ranking ranking(ctx.prompter);
   SeatTable seats;
   FindPlayerResult result;
@@ -416,17 +436,14 @@ int RunPropertiesReport(CliContext& ctx) {
   const auto ext = kExtensions.find(format);
   if (ext == kExtensions.end()) return UsageError(ctx, kUsage);
 
-  EventStore store = OpenEventStore(ctx);
-  LoadedEvent ev;
-  if (!LoadEventInUse(ctx, store, *event, ev)) return kExitRefused;
-  CliNameDecoder names_run(ctx);
-  const NameTables names = CombineNames(ev, names_run.decoder);
+  ReportEvent loaded(ctx);
+  if (!loaded.Load(*event)) return kExitRefused;
   const std::filesystem::path file =
       a->Value("--out") ? std::filesystem::path(*a->Value("--out"))
                         : DataPaths{ctx.data_folder}.Reports() / ("Properties" + std::to_string(*event) + ext->second);
   int pages = 0;
   if (!GuardOperation(ctx.prompter, "DisplayProperties", "frmProperties", [&] {
-        const GridTable grid = DisplayProperties(ev, names, names_run.decoder, ReadPropertiesTicks(ctx.settings));
+        const GridTable grid = DisplayProperties(loaded.ev, loaded.names, loaded.names_run->decoder, ReadPropertiesTicks(ctx.settings));
         const HtmlStyle style = LoadHtmlStyle(ctx.settings);
         const GridHtmlColours colours{style.table_colour, style.column_colour, style.row_colour};
         std::string text;
@@ -464,12 +481,9 @@ int RunAllAssignments(CliContext& ctx) {
   if (!a || a->positional.size() != 1) return UsageError(ctx, kUsage);
   const std::optional<int> event = ParseEventNumber(a->positional[0]);
   if (!event) return UsageError(ctx, kUsage);
-  EventStore store = OpenEventStore(ctx);
-  LoadedEvent ev;
-  if (!LoadEventInUse(ctx, store, *event, ev)) return kExitRefused;
-  CliNameDecoder names_run(ctx);
-  const NameTables names = CombineNames(ev, names_run.decoder);
-  ReportContext report{ev, names, ctx.prompter, {}};
+  ReportEvent loaded(ctx);
+  if (!loaded.Load(*event)) return kExitRefused;
+  ReportContext report{loaded.ev, loaded.names, ctx.prompter, {}};
   Ranking ranking(ctx.prompter);
   std::optional<std::filesystem::path> file;
   if (!GuardOperation(ctx.prompter, "cmdPrintAll_Click", "frmAssignments", [&] {
