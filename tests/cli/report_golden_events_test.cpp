@@ -20,17 +20,10 @@ namespace {
 using test::CliRun;
 using test::EditEvent;
 using test::ExpectGolden;
+using test::Names;
 using test::ReportWorld;
 
 constexpr const char* kNow = test::kReportNow;
-
-void Names(const ReportWorld& w, int event, int pair, const std::string& first, const std::string& second) {
-  for (const auto& [player, name] : {std::pair{"1", first}, std::pair{"2", second}}) {
-    const CliRun run = w.Run({"names", "set", std::to_string(event), "--pair", std::to_string(pair), "--player",
-                              player, name});
-    ASSERT_EQ(run.code, 0) << run.err;
-  }
-}
 
 // Enters `entries` at one table of master `event`, from board `board` on.
 void EnterAt(const ReportWorld& w, int event, int round, int section, int table, int board,

@@ -27,16 +27,9 @@ using test::ReportWorld;
 
 using test::EditEvent;
 using test::ExpectGolden;
+using test::Names;
 const std::filesystem::path& kGolden = test::kReportGolden;
 constexpr const char* kNow = test::kReportNow;
-
-void Names(const ReportWorld& w, int event, int pair, const std::string& first, const std::string& second) {
-  for (const auto& [player, name] : {std::pair{"1", first}, std::pair{"2", second}}) {
-    const CliRun run = w.Run({"names", "set", std::to_string(event), "--pair", std::to_string(pair), "--player",
-                              player, name});
-    ASSERT_EQ(run.code, 0) << run.err;
-  }
-}
 
 // Round robin of 3 tables with named pairs (accents included), staff and
 // two rounds of results: 6 beats 1, 5 beats 2, 4-3 drawn; then 6 beats 2,

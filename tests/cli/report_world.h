@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/prompter.h"
@@ -64,6 +65,15 @@ class ReportWorld {
  private:
   TempFolder tmp_;
 };
+
+// Names the two players of pair `pair` of event `event`.
+inline void Names(const ReportWorld& w, int event, int pair, const std::string& first, const std::string& second) {
+  for (const auto& [player, name] : {std::pair{"1", first}, std::pair{"2", second}}) {
+    const CliRun run = w.Run({"names", "set", std::to_string(event), "--pair", std::to_string(pair), "--player",
+                              player, name});
+    ASSERT_EQ(run.code, 0) << run.err;
+  }
+}
 
 // Changes event n's records as an imported event may hold them (the
 // command line cannot enter leads on their own, damaged codes or a deal

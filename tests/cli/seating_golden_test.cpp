@@ -20,6 +20,7 @@ using test::CliRun;
 using test::ReportWorld;
 
 using test::ExpectGolden;
+using test::Names;
 const std::filesystem::path& kGolden = test::kReportGolden;
 constexpr const char* kNow = test::kReportNow;
 
@@ -30,13 +31,7 @@ class SeatingRoundRobin : public ::testing::Test {
   void SetUp() override {
     const char* names[][2] = {{"Ann Smith", "Bob Jones"}, {"Cy Young", "Di Prince"}, {"José Núñez", "Zoë Ångström"},
                               {"Ed Brown", "Flo Green"},  {"Gus White", "Hal Black"}, {"Ida Grey", "Jo Stone"}};
-    for (int p = 1; p <= 6; ++p) {
-      for (int player = 1; player <= 2; ++player) {
-        const CliRun run = world_.Run({"names", "set", "1", "--pair", std::to_string(p), "--player",
-                                       std::to_string(player), names[p - 1][player - 1]});
-        ASSERT_EQ(run.code, 0) << run.err;
-      }
-    }
+    for (int p = 1; p <= 6; ++p) Names(world_, 1, p, names[p - 1][0], names[p - 1][1]);
     world_.Enter(1, 1, 1, {"420", "140"});
     world_.Enter(1, 1, 2, {"-100", "-620"});
     world_.Enter(1, 1, 3, {"110", "-110"});
