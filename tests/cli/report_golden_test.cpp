@@ -260,20 +260,7 @@ TEST_F(RoundRobinGolden, PdfPagesReadBack) {
     if (report[0] != "opponents" && report[0] != "frequencies") {
       EXPECT_NE(text.find("José Núñez"), std::string::npos) << report[0];
     }
-    const std::filesystem::path prefix = world_.home() / ("page-" + report[0]);
-    ASSERT_EQ(std::system(("pdftoppm -r 40 -gray '" + pdf + "' '" + prefix.string() + "'").c_str()), 0);
-    int rendered = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(world_.home())) {
-      if (entry.path().filename().string().rfind(prefix.filename().string(), 0) != 0) continue;
-      ++rendered;
-      const test::Gray g = test::ReadPgm(entry.path());
-      ASSERT_GT(g.width, 0) << entry.path();
-      const int edge = g.width / 50;
-      EXPECT_TRUE(g.InkInRect(0, 0, g.width, g.height)) << entry.path();
-      EXPECT_FALSE(g.InkInRect(g.width - edge, 0, g.width, g.height)) << entry.path();
-      EXPECT_FALSE(g.InkInRect(0, g.height - edge, g.width, g.height)) << entry.path();
-    }
-    EXPECT_EQ(rendered, pages) << report[0];
+    test::ExpectPagesInsideMargins(pdf, world_.home() / ("page-" + report[0]), pages);
   }
 }
 

@@ -212,20 +212,7 @@ TEST_F(TenTables, SeatingReportPdfsRender) {
     const int pages = PdfInfoPages(pdf);
     EXPECT_EQ(j["pages"], pages);
     ASSERT_GE(pages, 1);
-    const std::filesystem::path prefix = world_.home() / ("page-" + name);
-    ASSERT_EQ(std::system(("pdftoppm -r 40 -gray '" + pdf + "' '" + prefix.string() + "'").c_str()), 0);
-    int rendered = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(world_.home())) {
-      if (entry.path().filename().string().rfind(prefix.filename().string() + "-", 0) != 0) continue;
-      ++rendered;
-      const test::Gray g = test::ReadPgm(entry.path());
-      ASSERT_GT(g.width, 0) << entry.path();
-      const int edge = g.width / 50;
-      EXPECT_TRUE(g.InkInRect(0, 0, g.width, g.height)) << entry.path();
-      EXPECT_FALSE(g.InkInRect(g.width - edge, 0, g.width, g.height)) << entry.path();
-      EXPECT_FALSE(g.InkInRect(0, g.height - edge, g.width, g.height)) << entry.path();
-    }
-    EXPECT_EQ(rendered, pages);
+    test::ExpectPagesInsideMargins(pdf, world_.home() / ("page-" + name), pages);
   }
 }
 

@@ -3,6 +3,8 @@
 // there, a command's standard output, and a page rendered by pdftoppm as a
 // greyscale image whose inked areas can be asked about.
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +51,25 @@ inline Gray ReadPgm(const std::filesystem::path& file) {
   g.pixels.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (magic != "P5" || g.pixels.size() < static_cast<std::size_t>(g.width) * g.height) g = {};
   return g;
+}
+
+// Renders `pdf` with pdftoppm at 40 dpi into `prefix`-N.pgm beside
+// `prefix`, and expects `pages` pages, each inked and clear of its right
+// and bottom edges (the last 2% of its width).
+inline void ExpectPagesInsideMargins(const std::string& pdf, const std::filesystem::path& prefix, int pages) {
+  ASSERT_EQ(std::system(("pdftoppm -r 40 -gray '" + pdf + "' '" + prefix.string() + "'").c_str()), 0) << pdf;
+  int rendered = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path())) {
+    if (entry.path().filename().string().rfind(prefix.filename().string() + "-", 0) != 0) continue;
+    ++rendered;
+    const Gray g = ReadPgm(entry.path());
+    ASSERT_GT(g.width, 0) << entry.path();
+    const int edge = g.width / 50;
+    EXPECT_TRUE(g.InkInRect(0, 0, g.width, g.height)) << entry.path();
+    EXPECT_FALSE(g.InkInRect(g.width - edge, 0, g.width, g.height)) << entry.path();
+    EXPECT_FALSE(g.InkInRect(0, g.height - edge, g.width, g.height)) << entry.path();
+  }
+  EXPECT_EQ(rendered, pages) << pdf;
 }
 
 }  // namespace swisspairs::test
