@@ -18,6 +18,7 @@ namespace swisspairs {
 namespace {
 
 using test::CliRun;
+using test::DrawThirdRoundInArrears;
 using test::EditEvent;
 using test::ExpectGolden;
 using test::Names;
@@ -145,17 +146,9 @@ TEST(ReportGoldenEvents, FrequenciesOfASessionOfTwoSections) {
 // Round in arrears: rounds 1 and 2 drawn together, round 1 played, round 3
 // drawn while round 2 is in play with one table entered.
 TEST(ReportGoldenEvents, TravellersOfARoundInArrears) {
-  ReportWorld world(R"({"club_name": "Riverside BC", "event_name": "Arrears", "date": "13/12/2026",
-      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": true,
-      "boards_per_round": 2, "round_robin": false,
-      "sessions": [ { "rounds": 4, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })");
-  ASSERT_EQ(world.Run({"--yes", "draw", "1", "--arrears"}).code, 0);
-  ASSERT_EQ(world.Run({"--yes", "draw", "1", "--arrears"}).code, 0);
-  world.Enter(1, 1, 1, {"420", "140"});
-  world.Enter(1, 1, 2, {"-100", "-620"});
-  world.Enter(1, 1, 3, {"110", "-110"});
-  const CliRun third = world.Run({"--yes", "draw", "1", "--arrears"});
-  ASSERT_EQ(third.code, 0) << third.err << third.out;
+  ReportWorld world(ReportWorld::kArrears);
+  DrawThirdRoundInArrears(world);
+  if (HasFatalFailure()) return;
   world.Enter(1, 2, 1, {"-450", "100"});
   // Round 1 complete, round 2 with one table, round 3 seated only.
   ExpectGolden(world, "travellers_arrears.txt", {"travellers", "1"});

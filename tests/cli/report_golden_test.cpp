@@ -25,6 +25,7 @@ namespace {
 using test::CliRun;
 using test::ReportWorld;
 
+using test::DrawAndPlayTwoSessions;
 using test::EditEvent;
 using test::ExpectGolden;
 using test::Names;
@@ -334,23 +335,9 @@ TEST(ReportGolden, SplitField) {
 // Two sessions of two rounds each (master 3 over sections 1 and 2), drawn
 // round by round; three rounds played.
 TEST(ReportGolden, MultiSession) {
-  ReportWorld world(R"({"club_name": "Riverside BC", "event_name": "Two Sessions", "date": "13/12/2026",
-      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": true,
-      "boards_per_round": 2, "round_robin": false,
-      "sessions": [ { "rounds": 2, "low_board": 1 }, { "rounds": 2, "low_board": 5 } ],
-      "sections": [ { "name": "A", "tables": 3 } ] })");
-  const char* ns[] = {"420", "-100", "-620"};
-  for (int round = 1; round <= 3; ++round) {
-    const CliRun drawn = world.Run({"--yes", "draw", "3"});
-    ASSERT_EQ(drawn.code, 0) << drawn.err;
-    for (int t = 1; t <= 3; ++t) {
-      const int session = round <= 2 ? 1 : 2;
-      const CliRun run = world.Run({"--yes", "scores", "enter", "3", "--session", std::to_string(session),
-                                    "--round", std::to_string(round), "--table", std::to_string(t),
-                                    "--omit-vul-check", "--", ns[t - 1], "110"});
-      ASSERT_EQ(run.code, 0) << run.err << run.out;
-    }
-  }
+  ReportWorld world(ReportWorld::kTwoSessions);
+  DrawAndPlayTwoSessions(world, 3);
+  if (HasFatalFailure()) return;
   ExpectGolden(world, "ranks_ms_sessions.txt", {"ranks", "3", "--round", "3", "--all-sessions"});
   ExpectGolden(world, "ranks_ms_cf.txt", {"ranks", "3", "--round", "3", "--session-cf"});
   ExpectGolden(world, "ranks_ms_session2.txt", {"ranks", "3", "--session", "2", "--match-scores"});

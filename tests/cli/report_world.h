@@ -29,6 +29,20 @@ class ReportWorld {
       "convert_to_vps": true, "boards_per_round": 2, "round_robin": true,
       "sessions": [ { "rounds": 5, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })";
 
+  // A Swiss event of 3 tables, 4 rounds of 2 boards, drawn round by round.
+  static constexpr const char* kArrears = R"({"club_name": "Riverside BC", "event_name": "Arrears", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": true,
+      "boards_per_round": 2, "round_robin": false,
+      "sessions": [ { "rounds": 4, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })";
+
+  // Two sessions of two rounds each (boards 1-4, then 5-8) of one
+  // 3-table section: event 3 is the master over sections 1 and 2.
+  static constexpr const char* kTwoSessions = R"({"club_name": "Riverside BC", "event_name": "Two Sessions", "date": "13/12/2026",
+      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": true,
+      "boards_per_round": 2, "round_robin": false,
+      "sessions": [ { "rounds": 2, "low_board": 1 }, { "rounds": 2, "low_board": 5 } ],
+      "sections": [ { "name": "A", "tables": 3 } ] })";
+
   explicit ReportWorld(const std::string& description = kRoundRobin) {
     std::filesystem::create_directories(data());
     std::filesystem::create_directories(tmp_.path() / "shared");
@@ -72,6 +86,36 @@ inline void Names(const ReportWorld& w, int event, int pair, const std::string& 
     const CliRun run = w.Run({"names", "set", std::to_string(event), "--pair", std::to_string(pair), "--player",
                               player, name});
     ASSERT_EQ(run.code, 0) << run.err;
+  }
+}
+
+// On kArrears: rounds 1 and 2 drawn together, round 1 played (6 beats 1,
+// 5 beats 2, 4-3 drawn), then round 3 drawn in arrears while round 2 is in
+// play.
+inline void DrawThirdRoundInArrears(const ReportWorld& world) {
+  ASSERT_EQ(world.Run({"--yes", "draw", "1", "--arrears"}).code, 0);
+  ASSERT_EQ(world.Run({"--yes", "draw", "1", "--arrears"}).code, 0);
+  world.Enter(1, 1, 1, {"420", "140"});
+  world.Enter(1, 1, 2, {"-100", "-620"});
+  world.Enter(1, 1, 3, {"110", "-110"});
+  const CliRun third = world.Run({"--yes", "draw", "1", "--arrears"});
+  ASSERT_EQ(third.code, 0) << third.err << third.out;
+}
+
+// On kTwoSessions: `rounds` rounds drawn one by one and each played as it
+// is drawn, tables 1-3 scoring 420, -100 and -620 on the first board and
+// 110 on the second.
+inline void DrawAndPlayTwoSessions(const ReportWorld& world, int rounds) {
+  const char* ns[] = {"420", "-100", "-620"};
+  for (int round = 1; round <= rounds; ++round) {
+    const CliRun drawn = world.Run({"--yes", "draw", "3"});
+    ASSERT_EQ(drawn.code, 0) << drawn.err;
+    for (int t = 1; t <= 3; ++t) {
+      const CliRun run = world.Run({"--yes", "scores", "enter", "3", "--session", round <= 2 ? "1" : "2", "--round",
+                                    std::to_string(round), "--table", std::to_string(t), "--omit-vul-check", "--",
+                                    ns[t - 1], "110"});
+      ASSERT_EQ(run.code, 0) << run.err << run.out;
+    }
   }
 }
 

@@ -19,6 +19,8 @@ namespace {
 using test::CliRun;
 using test::ReportWorld;
 
+using test::DrawAndPlayTwoSessions;
+using test::DrawThirdRoundInArrears;
 using test::ExpectGolden;
 using test::Names;
 const std::filesystem::path& kGolden = test::kReportGolden;
@@ -136,17 +138,9 @@ TEST_F(SeatingRoundRobin, CheckSlipsRefusals) {
 // Round in arrears: round 3 is drawn while round 2 is in play, so round 1's
 // slips name each pair's round-3 seat.
 TEST(SeatingGolden, RoundInArrears) {
-  ReportWorld world(R"({"club_name": "Riverside BC", "event_name": "Arrears", "date": "13/12/2026",
-      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": true,
-      "boards_per_round": 2, "round_robin": false,
-      "sessions": [ { "rounds": 4, "low_board": 1 } ], "sections": [ { "name": "A", "tables": 3 } ] })");
-  ASSERT_EQ(world.Run({"--yes", "draw", "1", "--arrears"}).code, 0);
-  ASSERT_EQ(world.Run({"--yes", "draw", "1", "--arrears"}).code, 0);
-  world.Enter(1, 1, 1, {"420", "140"});
-  world.Enter(1, 1, 2, {"-100", "-620"});
-  world.Enter(1, 1, 3, {"110", "-110"});
-  const CliRun third = world.Run({"--yes", "draw", "1", "--arrears"});
-  ASSERT_EQ(third.code, 0) << third.err << third.out;
+  ReportWorld world(ReportWorld::kArrears);
+  DrawThirdRoundInArrears(world);
+  if (HasFatalFailure()) return;
   ExpectGolden(world, "checkslips_arrears.txt", {"checkslips", "1", "--round", "1"});
   ExpectGolden(world, "assigns_arrears.txt", {"assignments", "1", "--round", "3"});
 }
@@ -155,22 +149,9 @@ TEST(SeatingGolden, RoundInArrears) {
 // round by round; three rounds drawn.  Each session's sections come once,
 // and only the first session's get draw slips.
 TEST(SeatingGolden, MultiSession) {
-  ReportWorld world(R"({"club_name": "Riverside BC", "event_name": "Two Sessions", "date": "13/12/2026",
-      "country": "England", "event_code": 0, "scoring_method": 0, "convert_to_vps": true,
-      "boards_per_round": 2, "round_robin": false,
-      "sessions": [ { "rounds": 2, "low_board": 1 }, { "rounds": 2, "low_board": 5 } ],
-      "sections": [ { "name": "A", "tables": 3 } ] })");
-  const char* ns[] = {"420", "-100", "-620"};
-  for (int round = 1; round <= 3; ++round) {
-    const CliRun drawn = world.Run({"--yes", "draw", "3"});
-    ASSERT_EQ(drawn.code, 0) << drawn.err;
-    for (int t = 1; t <= 3; ++t) {
-      const CliRun run = world.Run({"--yes", "scores", "enter", "3", "--session", round <= 2 ? "1" : "2", "--round",
-                                    std::to_string(round), "--table", std::to_string(t), "--omit-vul-check", "--",
-                                    ns[t - 1], "110"});
-      ASSERT_EQ(run.code, 0) << run.err << run.out;
-    }
-  }
+  ReportWorld world(ReportWorld::kTwoSessions);
+  DrawAndPlayTwoSessions(world, 3);
+  if (HasFatalFailure()) return;
   ExpectGolden(world, "movement_ms.txt", {"movement", "3"});
   ExpectGolden(world, "lineup_ms.txt", {"lineup", "3"});
   ExpectGolden(world, "drawslips_ms.txt", {"lineup", "3", "--draw-slips"});
