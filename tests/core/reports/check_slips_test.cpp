@@ -112,12 +112,6 @@ TEST(CheckSlipPages, RowsOnEachPrintedPage) {
 namespace swisspairs {
 namespace {
 
-class SilentPrompter : public Prompter {
- public:
-  void Message(std::string_view, Icon) override {}
-  Answer Ask(std::string_view, Buttons, Answer default_answer, Icon) override { return default_answer; }
-};
-
 // One section of 3 tables, 2 boards a round; round 1 played with a damaged
 // score code on board 2 at table 1; round 2 drawn without pair 6.
 struct TwoRounds {
@@ -154,7 +148,7 @@ struct TwoRounds {
   }
   LoadedEvent ev;
   NameTables names;
-  SilentPrompter prompter;
+  ScriptedPrompter prompter;
 };
 
 TEST(ReportCheckSlips, LaidOutByTheNextRoundAndDamagedCodesNotEntered) {
@@ -184,12 +178,6 @@ TEST(ReportCheckSlips, LaidOutByTheNextRoundAndDamagedCodesNotEntered) {
 
 namespace swisspairs {
 namespace {
-
-class QuietPrompter : public Prompter {
- public:
-  void Message(std::string_view, Icon) override {}
-  Answer Ask(std::string_view, Buttons, Answer default_answer, Icon) override { return default_answer; }
-};
 
 // One section of 3 tables and 7-board rounds, round 1 only: 1 v 2 at
 // table 1 on every board; a triple at tables 2 and 3, where pair 3 meets 4
@@ -254,7 +242,7 @@ struct TripleRound {
   }
   LoadedEvent ev;
   NameTables names;
-  QuietPrompter prompter;
+  ScriptedPrompter prompter;
 };
 
 std::string LineStarting(const std::vector<std::string>& lines, const std::string& start) {
