@@ -28,11 +28,10 @@ std::string TrimRight(const std::string& text) {
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
-int Method(const EventRecord& m) { return m.ScoringMethod <= 5 ? m.ScoringMethod : 0; }
-bool PairsMethod(const EventRecord& m) { return Method(m) <= 1; }
+bool PairsMethod(const EventRecord& m) { return ReportMethod(m) <= 1; }
 
 std::string StandingLabel(const EventRecord& m) {
-  const int method = Method(m);
+  const int method = ReportMethod(m);
   if (method == 0) return m.ConvertToVPs ? "CURRENT VPs " : "CURRENT MPs";
   if (method == 1) return "CURRENT PERCENT ";
   if (m.ConvertToVPs) return "CURRENT VPS = ";
@@ -41,7 +40,7 @@ std::string StandingLabel(const EventRecord& m) {
 }
 
 std::string ExpandedUnit(const EventRecord& m) {
-  const int method = Method(m);
+  const int method = ReportMethod(m);
   if (method == 0) return m.ConvertToVPs ? "VPs " : "MPs";
   if (method == 1) return "Prct";
   if (m.ConvertToVPs) return " VPs ";
@@ -50,7 +49,7 @@ std::string ExpandedUnit(const EventRecord& m) {
 }
 
 std::string CompactUnit(const EventRecord& m) {
-  const int method = Method(m);
+  const int method = ReportMethod(m);
   if (m.ConvertToVPs && method != 1) return " VPs";
   static const char* const kUnits[] = {" MPs", " PERCNT", " BIMPs", " XIMPc", " XIMPq", " XIMPn"};
   return kUnits[method];
@@ -281,7 +280,7 @@ class SlipPrinter {
     lines.push_back(standing);
 
     std::string rounds = "ROUND";
-    std::string scores = Method(master_) == 1 ? "PRCNT" : "VPs  ";
+    std::string scores = ReportMethod(master_) == 1 ? "PRCNT" : "VPs  ";
     for (int k = 1; k <= r_; ++k) {
       rounds += AlignRight(std::to_string(k), 4);
       scores += AlignRight(FormatDecimals(ranking_.RoundScore(k, pair), 0), 4);
@@ -329,7 +328,7 @@ class SlipPrinter {
       // The headings stand over their columns: the score cells are 12
       // wide, the datum 6 and the board values 8.
       std::string head = "Board Contract Dec Lead" + AlignRight("NS+", 12) + AlignRight("NS-", 12);
-      const int method = Method(master_);
+      const int method = ReportMethod(master_);
       if (method == 2) {
         head += " DATUM" + AlignRight("NS-MPs", 8) + AlignRight("EW-MPs", 8);
       } else if (method >= 3) {
@@ -407,7 +406,7 @@ class SlipPrinter {
       lines.push_back(AlignCentre(total, kSlipWidth));
     } else {
       std::string brd = "BRD", scr = "SCR", dat = "DAT", val;
-      const int method = Method(master_);
+      const int method = ReportMethod(master_);
       val = method == 2 ? "IMP" : method >= 3 ? "XMP" : "MPs";
       for (const BoardView& v : boards) {
         brd += AlignRight(std::to_string(v.board), 6);

@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kCellWidth = 5;
 
 std::string HistoryUnit(const EventRecord& m) {
-  const int method = m.ScoringMethod <= 5 ? m.ScoringMethod : 0;
+  const int method = ReportMethod(m);
   if (method == 1) return "Pct";
   if (m.ConvertToVPs) return "VPs";
   switch (method) {

@@ -19,11 +19,9 @@
 namespace swisspairs {
 namespace {
 
-int Method(const EventRecord& m) { return m.ScoringMethod <= 5 ? m.ScoringMethod : 0; }
-
 // The unit after "TOTAL" in a table's heading line.
 std::string TotalUnit(const EventRecord& m) {
-  const int method = Method(m);
+  const int method = ReportMethod(m);
   if (m.ConvertToVPs && method != 1) return " VPs";
   switch (method) {
     case 0: return " MPs";
@@ -37,7 +35,7 @@ std::string TotalUnit(const EventRecord& m) {
 
 // The word of the board-figure line.
 std::string BoardUnit(const EventRecord& m) {
-  switch (Method(m)) {
+  switch (ReportMethod(m)) {
     case 2: return "IMPs";
     case 3: return "XMPc";
     case 4: return "XMPq";
@@ -91,7 +89,7 @@ class MatchPrinter {
     const ScoringSection& sec = scored.view.sections[static_cast<std::size_t>(s)];
     const EventRecord& rec = *sec.event;
     const BoardScores& scores = *scored.scores;
-    const int method = Method(master_);
+    const int method = ReportMethod(master_);
     const int per_round = std::clamp<int>(rec.BoardsPerRound, 0, kMaxBoards);
 
     w_.PrintHeader(MakeHeaderScope(master_, o_.session, TrimText(rec.SectionName)));
@@ -198,7 +196,7 @@ class MatchPrinter {
       const float ns = Figures(round, m.ns_pair, t, tri1, tri2).second;
       const float ew = Figures(round, m.ew_pair, t, tri1, tri2).second;
       std::string result;
-      if (Method(master_) == 1) {
+      if (ReportMethod(master_) == 1) {
         result = AlignRight(FormatDecimals(ns, 2), 6) + " - " + AlignRight(FormatDecimals(ew, 2), 6);
       } else if (master_.VPScale == 5 && master_.ConvertToVPs) {
         result = AlignLeft(FormatDecimals(ns, 2), 6) + " - " + AlignRight(FormatDecimals(ew, 2), 5);
@@ -265,7 +263,7 @@ class MatchPrinter {
       w_.EndRow();
     }
 
-    if (Method(master_) == 2) {
+    if (ReportMethod(master_) == 2) {
       w_.StartRow(w_.style().row_colour);
       w_.DataLeft(std::string(10, ' ') + "DATUM  ");
       for (const int b : boards) {
@@ -293,7 +291,7 @@ class MatchPrinter {
         w_.DataCentre(AlignRight(text, 7));
       }
       const bool triple_table = (t == tri1 && tri1 != 0) || (t == tri2 && tri2 != 0);
-      totals(ew, triple_table && Method(master_) == 0 && master_.ConvertToVPs);
+      totals(ew, triple_table && ReportMethod(master_) == 0 && master_.ConvertToVPs);
       w_.EndRow();
     }
     if (!html) {
@@ -344,7 +342,7 @@ bool ReportMatchScores(ReportContext& ctx, ReportWriter& w, const MatchScoresOpt
 
   MatchPrinter printer(ctx, w, o, ranking);
   std::map<int, SessionScores> by_session;
-  const int method = Method(master);
+  const int method = ReportMethod(master);
   for (int round = std::max(first_round, 1); round <= last_round; ++round) {
     RestoreComponentsGuard guard(ev);
     int session = 0;

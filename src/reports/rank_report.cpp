@@ -17,11 +17,8 @@ namespace {
 
 enum class Field { Whole, NSHalf, EWHalf };
 
-// A stored method outside 0..5 is treated as "Swiss Pairs".
-int Method(const EventRecord& m) { return m.ScoringMethod <= 5 ? m.ScoringMethod : 0; }
-
 std::string ScoreHeading(const EventRecord& m) {
-  const int method = Method(m);
+  const int method = ReportMethod(m);
   if (method == 0) return m.ConvertToVPs ? "  VPs" : "  MPs";
   if (method == 1) return "Pcent";
   if (m.ConvertToVPs) return "  VPs";
@@ -330,7 +327,7 @@ class RankTablePrinter {
     if (!rounds || rounds->first > r_ || rounds->first < 1) return blank;
     const int last = std::min(rounds->last, r_);
     const float at_last = ranking_.Cumulative(last, pair);
-    if (Method(master_) == 1 || n == 1) return Score(at_last);
+    if (ReportMethod(master_) == 1 || n == 1) return Score(at_last);
     const auto previous = RoundsOfSession(ctx_.ev, n - 1);
     const float before = previous ? ranking_.Cumulative(std::min(previous->last, r_), pair) : 0.0f;
     return Score(at_last - before);

@@ -80,6 +80,8 @@ std::string ScoreFormat::Format(float value) const {
   return decimals >= 0 ? FormatDecimals(value, decimals) : FormatShortest(value);
 }
 
+int ReportMethod(const EventRecord& master) { return master.ScoringMethod <= 5 ? master.ScoringMethod : 0; }
+
 ScoreFormat RankScoreFormat(const EventRecord& master) {
   if (master.ScoringMethod == 1 || (master.VPScale == 5 && master.ConvertToVPs)) return {6, 2};
   if (master.ScoringMethod == 0 && !master.ConvertToVPs) return {7, -1};

@@ -40,6 +40,10 @@ const EventRecord& ReportMaster(const LoadedEvent& ev);
 void ReportPageHead(const ReportContext& ctx, ReportWriter& w, std::string_view page_title,
                     std::string_view caption, bool heading_in_text = true);
 
+// The master's scoring method as the reports read it: a stored method
+// outside 0..5 is treated as 0.
+int ReportMethod(const EventRecord& master);
+
 // Puts a multi-session master's full section list back when it leaves its
 // scope, however the report ends.
 class RestoreComponentsGuard {

@@ -157,8 +157,7 @@ const ScoreTables& Tables() {
   return tables;
 }
 
-int Method(const EventRecord& m) { return m.ScoringMethod <= 5 ? m.ScoringMethod : 0; }
-bool IsButler(const EventRecord& m) { return Method(m) == kButler; }
+bool IsButler(const EventRecord& m) { return ReportMethod(m) == kButler; }
 
 class WriterSink : public LineSink {
  public:
@@ -307,7 +306,7 @@ void WriteHandsText(ReportWriter& w, const DealSet& set, const std::vector<int>&
 }
 
 std::string TravellerUnit(const EventRecord& m) {
-  switch (Method(m)) {
+  switch (ReportMethod(m)) {
     case 2: return "   BIMP";
     case 3: return "  XIMPc";
     case 4: return "  XIMPq";
@@ -317,7 +316,7 @@ std::string TravellerUnit(const EventRecord& m) {
 }
 
 std::string TravellerUnitHtml(const EventRecord& m) {
-  switch (Method(m)) {
+  switch (ReportMethod(m)) {
     case 2: return "BImp";
     case 3: return "XImpc";
     case 4: return "XImpq";
@@ -343,7 +342,7 @@ class TravellerPrinter {
 
     w_.PrintHeader(MakeHeaderScope(master_, o_.session, TrimText(rec.SectionName)));
     const float top = master_.InSections ? scores.SectionTop(s) : scores.top();
-    if (Method(master_) == kSwissPairs) {
+    if (ReportMethod(master_) == kSwissPairs) {
       w_.Title(4, "Top = " + FormatShortest(top));
       if (!html) w_.EndLine();
     }
@@ -698,7 +697,7 @@ class FrequencyPrinter {
     const DealSet* deals = hands_.For(deals_section);
     w_.Title(4, "Round " + AlignLeft(std::to_string(round), 2));
     const float top = master_.InSections ? scored.scores->SectionTop(s) : scored.scores->top();
-    if (Method(master_) == kSwissPairs || Method(master_) == kSwissPercents) {
+    if (ReportMethod(master_) == kSwissPairs || ReportMethod(master_) == kSwissPercents) {
       w_.Title(4, html ? " Top =" + FormatShortest(top) : "Top = " + FormatShortest(top));
     }
     first = std::max(first, 1);
@@ -712,7 +711,7 @@ class FrequencyPrinter {
  private:
   std::string Unit() const {
     if (IsButler(master_)) return "    IMPs";
-    if (IsCrossImpMethod(Method(master_))) return "   XIMPs";
+    if (IsCrossImpMethod(ReportMethod(master_))) return "   XIMPs";
     return "      MP";
   }
   Datums DatumOf(const Scored& scored, int s, int b) const {
@@ -906,7 +905,7 @@ namespace {
 
 std::string TableUnit(const EventRecord& m) {
   if (m.ConvertToVPs) return "VPs ";
-  switch (Method(m)) {
+  switch (ReportMethod(m)) {
     case 1: return "Prct";
     case 2: return "IMPs";
     case 3: return "XMPc";
@@ -929,7 +928,7 @@ class TableScorePrinter {
     const bool text = w_.mode() == ReportMode::Text;
     w_.PrintHeader(MakeHeaderScope(master_, o_.session, TrimText(rec.SectionName)));
     const float top = master_.InSections ? scores.SectionTop(s) : scores.top();
-    if (Method(master_) == kSwissPairs) {
+    if (ReportMethod(master_) == kSwissPairs) {
       w_.Title(4, "Top = " + FormatShortest(top) + "  Max = " +
                       FormatShortest(top * static_cast<float>(std::clamp<int>(master_.BoardsPerRound, 0, kMaxBoards))));
     }
@@ -990,7 +989,7 @@ class TableScorePrinter {
       w_.StartRow(w_.style().column_colour);
       for (std::size_t k = 0; k < pair_of_tables.size(); ++k) {
         for (const char* h : {"Board", " Contract", " Dec", " Lead", "   NS+", "  NS-"}) w_.HeadingLeft(h);
-        const int method = Method(master_);
+        const int method = ReportMethod(master_);
         if (method == kButler) {
           w_.HeadingLeft(" DATUM");
           w_.HeadingLeft("   NSMPs");
@@ -1060,7 +1059,7 @@ class TableScorePrinter {
     }
     h += TableUnit(master_) + " " + TrimText(format_.Format(vps(m.ns_pair))) + " - " +
          TrimText(format_.Format(vps(m.ew_pair)));
-    if ((at1 || at2) && Method(master_) == kSwissPairs && master_.ConvertToVPs) h += "(+7)";
+    if ((at1 || at2) && ReportMethod(master_) == kSwissPairs && master_.ConvertToVPs) h += "(+7)";
     return h;
   }
 
