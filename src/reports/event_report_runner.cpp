@@ -123,11 +123,20 @@ bool Ticked(const ReportRequest& r, const std::string& caption) {
   return it != r.boxes.end() && it->second;
 }
 
-RanksOptions RanksFrom(const ReportRequest& r) {
-  RanksOptions o;
+// A report's options with the session, section and round the request
+// covers, and whether it is written for printing.
+template <typename Options>
+Options ScopedOptions(const ReportRequest& r) {
+  Options o;
   o.session = r.session;
   o.section = r.section;
   o.round = r.round;
+  o.line_print = r.for_printing;
+  return o;
+}
+
+RanksOptions RanksFrom(const ReportRequest& r) {
+  auto o = ScopedOptions<RanksOptions>(r);
   o.assigns = Ticked(r, "Ranks + Next Round Assigns");
   o.match_scores = Ticked(r, "Ranks + Match Scores");
   o.boards = Ticked(r, "Ranks + Boards Played");
@@ -146,33 +155,24 @@ RanksOptions RanksFrom(const ReportRequest& r) {
   }
   o.filter = r.filter;
   o.note = r.note;
-  o.line_print = r.for_printing;
   return o;
 }
 
 MatchScoresOptions MatchScoresFrom(const ReportRequest& r) {
-  MatchScoresOptions o;
-  o.session = r.session;
-  o.section = r.section;
-  o.round = r.round;
+  auto o = ScopedOptions<MatchScoresOptions>(r);
   o.with_names = Ticked(r, "MatchScores + Names");
   o.vps_only = Ticked(r, "MatchScores / Results Only");
-  o.line_print = r.for_printing;
   return o;
 }
 
 TravellerOptions TravellersFrom(const ReportRequest& r, const std::filesystem::path& data_folder) {
-  TravellerOptions o;
-  o.session = r.session;
-  o.section = r.section;
-  o.round = r.round;
+  auto o = ScopedOptions<TravellerOptions>(r);
   o.full = !Ticked(r, "Travellers / Condensed");
   o.group_sections = Ticked(r, "Travellers / Group Sections");
   o.hand_records = Ticked(r, "Travellers + Hand Records");
   o.ns_order = Ticked(r, "Travellers / in NS Order");
   o.pair_names = Ticked(r, "Travellers + Pair Names");
   o.suit_order = Ticked(r, "Travellers / in Suit/Declarer Order");
-  o.line_print = r.for_printing;
   o.data_folder = data_folder;
   return o;
 }
@@ -193,23 +193,13 @@ bool EventReportRunner::Run(const ReportRequest& request, ReportWriter& writer) 
                              {RanksFrom(request), TravellersFrom(request, data_folder_), MatchScoresFrom(request)},
                              request.now, ranking_, seats_);
     case ReportChoice::Frequencies: {
-      FrequencyOptions o;
-      o.session = request.session;
-      o.section = request.section;
-      o.round = request.round;
+      auto o = ScopedOptions<FrequencyOptions>(request);
       o.hand_records = Ticked(request, "Frequencies + Hand Records");
-      o.line_print = request.for_printing;
       o.data_folder = data_folder_;
       return ReportFrequencyCharts(ctx, writer, o);
     }
-    case ReportChoice::TableScores: {
-      TableScoresOptions o;
-      o.session = request.session;
-      o.section = request.section;
-      o.round = request.round;
-      o.line_print = request.for_printing;
-      return ReportTableScores(ctx, writer, o, ranking_);
-    }
+    case ReportChoice::TableScores:
+      return ReportTableScores(ctx, writer, ScopedOptions<TableScoresOptions>(request), ranking_);
     case ReportChoice::History:
       return ReportHistory(ctx, writer, request.round, request.now, ranking_, seats_, adjustments_);
     case ReportChoice::CheckSlips: {
