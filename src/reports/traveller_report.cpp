@@ -627,6 +627,23 @@ void ScoreBoards(Scored& scored, const BoardRange& boards, int section, Prompter
   for (int b = boards.first; b <= boards.last; ++b) scored.scores->SetBoardMPs(scored.view, b, section, &prompter);
 }
 
+// Calls each(scored, round, boards) for every round of `span` that has
+// boards, with the master narrowed to the round's session while it runs
+// (put back after) and that session's scoring view, kept for the session's
+// later rounds.
+template <typename Each>
+void ForEachScoredRound(LoadedEvent& ev, const RoundSpan& span, Each each) {
+  std::map<int, Scored> by_session;
+  for (int round = span.first; round <= span.last; ++round) {
+    RestoreComponentsGuard guard(ev);
+    const int session = NarrowToRound(ev, round);
+    Scored& scored = ScoreSession(by_session, ev, session);
+    const std::optional<BoardRange> boards = RoundBoards(scored.view, round);
+    if (!boards) continue;
+    each(scored, round, *boards);
+  }
+}
+
 }  // namespace
 
 bool ReportTravellers(ReportContext& ctx, ReportWriter& w, const TravellerOptions& o) {
@@ -640,19 +657,13 @@ bool ReportTravellers(ReportContext& ctx, ReportWriter& w, const TravellerOption
   if (!span) return false;
   HandRecords hands(o.hand_records, DataPaths{o.data_folder}, ctx.prompter);
   TravellerPrinter printer(ctx, w, o, hands);
-  std::map<int, Scored> by_session;
   bool first_section = true;
-  for (int round = span->first; round <= span->last; ++round) {
-    RestoreComponentsGuard guard(ev);
-    const int session = NarrowToRound(ev, round);
-    Scored& scored = ScoreSession(by_session, ev, session);
-    const std::optional<BoardRange> boards = RoundBoards(scored.view, round);
-    if (!boards) continue;
-    ScoreBoards(scored, *boards, 0, ctx.prompter);
-    const int per_round = boards->last - boards->first + 1;
+  ForEachScoredRound(ev, *span, [&](Scored& scored, int round, const BoardRange& boards) {
+    ScoreBoards(scored, boards, 0, ctx.prompter);
+    const int per_round = boards.last - boards.first + 1;
     const int group = o.group_sections ? (o.pair_names ? 1 : (o.full ? 2 : 3)) : per_round;
-    for (int g = boards->first; g <= boards->last; g += group) {
-      const int g_last = std::min(boards->last, g + group - 1);
+    for (int g = boards.first; g <= boards.last; g += group) {
+      const int g_last = std::min(boards.last, g + group - 1);
       bool first_of_group = true;
       for (int s = 0; s < static_cast<int>(scored.view.sections.size()); ++s) {
         const EventRecord& rec = *scored.view.sections[static_cast<std::size_t>(s)].event;
@@ -663,7 +674,7 @@ bool ReportTravellers(ReportContext& ctx, ReportWriter& w, const TravellerOption
         first_of_group = false;
       }
     }
-  }
+  });
   if (w.mode() == ReportMode::Html && !o.club_print) w.PageEnd();
   return true;
 }
@@ -868,14 +879,9 @@ bool ReportFrequencyCharts(ReportContext& ctx, ReportWriter& w, const FrequencyO
   if (!span) return false;
   HandRecords hands(o.hand_records, DataPaths{o.data_folder}, ctx.prompter);
   FrequencyPrinter printer(ctx, w, o, hands);
-  std::map<int, Scored> by_session;
   bool first_chart = true;
-  for (int round = span->first; round <= span->last; ++round) {
-    RestoreComponentsGuard guard(ev);
-    const int session = NarrowToRound(ev, round);
-    Scored& scored = ScoreSession(by_session, ev, session);
-    const std::optional<BoardRange> boards = RoundBoards(scored.view, round);
-    if (!boards || scored.view.sections.empty()) continue;
+  ForEachScoredRound(ev, *span, [&](Scored& scored, int round, const BoardRange& boards) {
+    if (scored.view.sections.empty()) return;
     const EventRecord& deals_section = *scored.view.sections.front().event;
     bool scored_field = false;
     for (int s = 0; s < static_cast<int>(scored.view.sections.size()); ++s) {
@@ -886,15 +892,15 @@ bool ReportFrequencyCharts(ReportContext& ctx, ReportWriter& w, const FrequencyO
       // Within sections each section is its own field; otherwise the
       // whole field is scored once for the round.
       if (master.InSections) {
-        ScoreBoards(scored, *boards, s + 1, ctx.prompter);
+        ScoreBoards(scored, boards, s + 1, ctx.prompter);
       } else if (!scored_field) {
-        ScoreBoards(scored, *boards, 0, ctx.prompter);
+        ScoreBoards(scored, boards, 0, ctx.prompter);
         scored_field = true;
       }
-      printer.Chart(scored, deals_section, round, boards->first, boards->last, s);
+      printer.Chart(scored, deals_section, round, boards.first, boards.last, s);
       if (o.session == 0) break;
     }
-  }
+  });
   if (w.mode() == ReportMode::Html) w.PageEnd();
   return true;
 }
@@ -1121,15 +1127,9 @@ bool ReportTableScores(ReportContext& ctx, ReportWriter& w, const TableScoresOpt
   }
   if (!ranking.GetTotals(ev, 1, span->last, false)) return false;
   TableScorePrinter printer(ctx, w, o, ranking);
-  std::map<int, Scored> by_session;
   bool first_section = true;
-  for (int round = span->first; round <= span->last; ++round) {
-    RestoreComponentsGuard guard(ev);
-    const int session = NarrowToRound(ev, round);
-    Scored& scored = ScoreSession(by_session, ev, session);
-    const std::optional<BoardRange> boards = RoundBoards(scored.view, round);
-    if (!boards) continue;
-    ScoreBoards(scored, *boards, 0, ctx.prompter);
+  ForEachScoredRound(ev, *span, [&](Scored& scored, int round, const BoardRange& boards) {
+    ScoreBoards(scored, boards, 0, ctx.prompter);
     for (int s = 0; s < static_cast<int>(scored.view.sections.size()); ++s) {
       const EventRecord& rec = *scored.view.sections[static_cast<std::size_t>(s)].event;
       if (!HasRound(rec, round) || !SectionChosen(rec, o.section)) continue;
@@ -1137,7 +1137,7 @@ bool ReportTableScores(ReportContext& ctx, ReportWriter& w, const TableScoresOpt
       first_section = false;
       printer.Print(scored, s, round);
     }
-  }
+  });
   if (w.mode() == ReportMode::Html) w.PageEnd();
   return true;
 }
