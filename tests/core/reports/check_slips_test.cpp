@@ -112,28 +112,38 @@ TEST(CheckSlipPages, RowsOnEachPrintedPage) {
 namespace swisspairs {
 namespace {
 
+// Event 4, made the current one: section "A" of 3 tables (the first table
+// 1, the first round 1, board 1 the lowest) with `pairs` pairs and `rounds`
+// rounds of `per_round` boards, `assigned` of them drawn, scored to VPs
+// and drawn round by round.
+EventRecords& SectionOfThreeTables(LoadedEvent& ev, int pairs, int rounds, int assigned, int per_round) {
+  ev.current_event_number = 4;
+  EventRecords& r = ev.records[4];
+  EventRecord& rec = r.event;
+  rec.EventNumber = 4;
+  rec.EventKind = kKindSection;
+  rec.SectionName = "A";
+  rec.Pairs = static_cast<std::int16_t>(pairs);
+  rec.Tables = 3;
+  rec.FirstTable = 1;
+  rec.FirstRound = 1;
+  rec.LastRound = static_cast<std::uint8_t>(rounds);
+  rec.Rounds = static_cast<std::uint8_t>(rounds);
+  rec.LastAssignedRound = static_cast<std::uint8_t>(assigned);
+  rec.LowBoard = 1;
+  rec.BoardsPerRound = static_cast<std::uint8_t>(per_round);
+  rec.Boards = static_cast<std::uint8_t>(rounds * per_round);
+  rec.ConvertToVPs = true;
+  rec.DrawTiming = 1;
+  return r;
+}
+
 // One section of 3 tables, 2 boards a round; round 1 played with a damaged
 // score code on board 2 at table 1; round 2 drawn without pair 6.
 struct TwoRounds {
   TwoRounds() {
-    ev.current_event_number = 4;
-    EventRecords& r = ev.records[4];
+    EventRecords& r = SectionOfThreeTables(ev, 6, 3, 2, 2);
     EventRecord& rec = r.event;
-    rec.EventNumber = 4;
-    rec.EventKind = kKindSection;
-    rec.SectionName = "A";
-    rec.Pairs = 6;
-    rec.Tables = 3;
-    rec.FirstTable = 1;
-    rec.FirstRound = 1;
-    rec.LastRound = 3;
-    rec.Rounds = 3;
-    rec.LastAssignedRound = 2;
-    rec.LowBoard = 1;
-    rec.BoardsPerRound = 2;
-    rec.Boards = 6;
-    rec.ConvertToVPs = true;
-    rec.DrawTiming = 1;
     const int seats[3][2] = {{1, 2}, {3, 4}, {5, 6}};
     for (int t = 1; t <= 3; ++t) {
       SetMovement(rec, 1, t, {static_cast<std::int16_t>(seats[t - 1][0]), static_cast<std::int16_t>(seats[t - 1][1]), 1});
@@ -185,22 +195,8 @@ namespace {
 // other way round (pair 4 held the NS cards and scored 420).
 struct TripleRound {
   TripleRound() {
-    ev.current_event_number = 4;
-    EventRecords& r = ev.records[4];
+    EventRecords& r = SectionOfThreeTables(ev, 5, 2, 1, 7);
     EventRecord& rec = r.event;
-    rec.EventNumber = 4;
-    rec.EventKind = kKindSection;
-    rec.SectionName = "A";
-    rec.Pairs = 5;
-    rec.Tables = 3;
-    rec.FirstTable = rec.FirstRound = 1;
-    rec.LastRound = rec.Rounds = 2;
-    rec.LastAssignedRound = 1;
-    rec.LowBoard = 1;
-    rec.BoardsPerRound = 7;
-    rec.Boards = 14;
-    rec.ConvertToVPs = true;
-    rec.DrawTiming = 1;
     for (auto& c : r.contract.entries) c.ScoreCode = 1;
     SetMovement(rec, 1, 1, {1, 2, 1});
     SetMovement(rec, 1, 2, {3, 4, 1});
