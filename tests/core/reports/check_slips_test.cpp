@@ -122,7 +122,7 @@ EventRecords& SectionOfThreeTables(LoadedEvent& ev, int pairs, int rounds, int a
   EventRecord& rec = r.event;
   rec.EventNumber = 4;
   rec.EventKind = kKindSection;
-  rec.SectionName = "A";
+  rec.SectionName = 'A';
   rec.Pairs = static_cast<std::int16_t>(pairs);
   rec.Tables = 3;
   rec.FirstTable = 1;
